@@ -1,0 +1,515 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace st {
+namespace {
+Engine* g_current = nullptr;
+
+bool FrameOrder(const Component* a, const Component* b) {
+    const int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
+    return oa != ob ? oa < ob : a->SceneOrder() < b->SceneOrder();
+}
+}  // namespace
+
+Engine::Engine(EngineConfig config) : config_(config), scene_(std::make_unique<Scene>("Empty")) {
+    time_.deterministic = config.deterministic;
+    time_.fixed_frame_dt = config.fixed_frame_dt;
+    time_.fixed_delta_time = config.fixed_delta_time;
+    time_.max_delta_time = config.max_delta_time;
+    previous_current_ = g_current;
+    g_current = this;
+    scene_->engine_ = this;
+}
+
+Engine::~Engine() {
+    TearDown(*scene_);
+    pending_scene_.reset();
+    for (auto& e : sequences_)
+        if (e->handle) e->handle.destroy();
+    sequences_.clear();
+    systems_.clear();
+    if (g_current == this) g_current = previous_current_;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+void Engine::ReportFault(const Component& c, std::string_view entry, std::string_view what) {
+    std::string line = c.owner_ ? c.owner_->Path() : std::string("(detached)");
+    line += ' ';
+    line += c.TypeName();
+    line += '.';
+    line += entry;
+    line += ": ";
+    line += what;
+    Log::Error(line);
+}
+
+// ---- lifecycle -------------------------------------------------------------------------------
+
+void Engine::Awaken(Component& c) {
+    if (c.awoken_) return;
+    c.awoken_ = true;
+    Guard(c, "Awake", [&] { c.Awake(); });
+}
+
+void Engine::OnComponentAttached(Component& c) {
+    if (!c.owner_->activeInHierarchy()) return;
+    Awaken(c);
+    if (c.enabled_ && c.owner_->activeInHierarchy()) Enable(c);
+}
+
+void Engine::OnObjectActivated(GameObject& object) {
+    // Index loop: Awake may add components.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (!object.activeInHierarchy()) return;  // a callback hid the object again
+        Awaken(c);
+        if (c.enabled_ && !c.running_ && object.activeInHierarchy()) Enable(c);
+    }
+}
+
+void Engine::OnObjectDeactivated(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (auto* b = dynamic_cast<Behaviour*>(&c)) StopSequences(*b);
+        if (c.running_) Disable(c);
+    }
+}
+
+void Engine::OnComponentEnabledChanged(Component& c) {
+    if (!c.owner_->activeInHierarchy()) return;
+    if (c.enabled_ && !c.running_) Enable(c);
+    else if (!c.enabled_ && c.running_) Disable(c);
+}
+
+void Engine::Enable(Component& c) {
+    c.running_ = true;
+    Guard(c, "OnEnable", [&] { c.OnEnable(); });
+    if (!c.running_ || !c.WantsFrameSteps()) return;  // OnEnable may have disabled it again
+    if (!c.started_) {
+        if (!c.start_pending_) {
+            c.start_pending_ = true;
+            pending_starts_.push_back(&c);
+        }
+    } else if (c.update_slot_ == -1) {
+        c.update_slot_ = -2;  // waiting in incoming_
+        incoming_.push_back(static_cast<Behaviour*>(&c));
+    }
+}
+
+void Engine::Disable(Component& c) {
+    c.running_ = false;
+    Guard(c, "OnDisable", [&] { c.OnDisable(); });
+    if (c.running_) return;  // re-enabled from OnDisable
+    if (c.start_pending_) {
+        c.start_pending_ = false;
+        pending_starts_.erase(std::remove(pending_starts_.begin(), pending_starts_.end(), &c),
+                              pending_starts_.end());
+    }
+    RemoveFromFrameList(c);
+}
+
+void Engine::RemoveFromFrameList(Component& c) {
+    if (c.update_slot_ >= 0) {
+        frame_list_[std::size_t(c.update_slot_)] = nullptr;
+        frame_list_dirty_ = true;
+    } else if (c.update_slot_ == -2) {
+        incoming_.erase(std::remove(incoming_.begin(), incoming_.end(), &c), incoming_.end());
+    }
+    c.update_slot_ = -1;
+}
+
+void Engine::ReconcileFrameList() {
+    if (!frame_list_dirty_ && incoming_.empty()) return;
+    if (frame_list_dirty_) {
+        frame_list_.erase(std::remove(frame_list_.begin(), frame_list_.end(), nullptr),
+                          frame_list_.end());
+        frame_list_dirty_ = false;
+    }
+    if (!incoming_.empty()) {
+        std::sort(incoming_.begin(), incoming_.end(), FrameOrder);
+        const std::size_t mid = frame_list_.size();
+        frame_list_.insert(frame_list_.end(), incoming_.begin(), incoming_.end());
+        std::inplace_merge(frame_list_.begin(), frame_list_.begin() + std::ptrdiff_t(mid),
+                           frame_list_.end(), FrameOrder);
+        incoming_.clear();
+    }
+    for (std::size_t i = 0; i < frame_list_.size(); ++i)
+        frame_list_[i]->update_slot_ = std::int32_t(i);
+}
+
+void Engine::RunPendingStarts() {
+    // Everything that became active starts before the next per-frame step, ordered by
+    // execution order and then scene order; start-ups may activate more, which join the batch.
+    while (!pending_starts_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pending_starts_);
+        std::stable_sort(batch.begin(), batch.end(), FrameOrder);
+        for (Component* c : batch) {
+            if (!c->start_pending_) continue;
+            c->start_pending_ = false;
+            c->started_ = true;
+            auto* b = static_cast<Behaviour*>(c);
+            Guard(*c, "Start", [&] { b->Start(); });
+            if (c->running_ && c->update_slot_ == -1) {
+                c->update_slot_ = -2;
+                incoming_.push_back(b);
+            }
+        }
+    }
+}
+
+// ---- frame loop ------------------------------------------------------------------------------
+
+void Engine::AdvanceTime(float real_dt) {
+    const float unscaled = time_.deterministic ? time_.fixed_frame_dt : std::max(0.0f, real_dt);
+    time_.unscaled_delta_time = unscaled;
+    ++time_.frame_count;
+    if (time_.deterministic) time_.realtime = double(time_.frame_count) * time_.fixed_frame_dt;
+    else time_.realtime += unscaled;
+    time_.delta_time = std::min(unscaled, time_.max_delta_time) * time_.time_scale;
+}
+
+void Engine::Tick(float real_dt) {
+    AdvanceTime(real_dt);
+    const float frame_delta = time_.delta_time;
+
+    for (auto& s : systems_) s->OnInput();
+    RunPendingStarts();
+    accumulator_ += frame_delta;
+    RunFixedSteps();
+
+    time_.time += frame_delta;
+    time_.delta_time = frame_delta;
+    RunPendingStarts();
+    ReconcileFrameList();
+    for (std::size_t i = 0; i < frame_list_.size(); ++i) {
+        Behaviour* b = frame_list_[i];
+        if (b) Guard(*b, "Update", [b] { b->Update(); });
+    }
+    ResumeSequences();
+    RunDelayedCalls();
+    for (auto& s : systems_) s->OnAfterUpdate(frame_delta);
+
+    ReconcileFrameList();
+    for (std::size_t i = 0; i < frame_list_.size(); ++i) {
+        Behaviour* b = frame_list_[i];
+        if (b) Guard(*b, "LateUpdate", [b] { b->LateUpdate(); });
+    }
+    for (auto& s : systems_) s->OnLateUpdate();
+
+    EndOfFrame();
+    for (auto& s : systems_) s->OnEndOfFrame();
+    for (auto& s : systems_) s->OnRender();
+}
+
+void Engine::RunFixedSteps() {
+    const float step = time_.fixed_delta_time;
+    if (step <= 0) return;
+    while (accumulator_ >= step - 1e-7) {
+        accumulator_ -= step;
+        time_.in_fixed_step = true;
+        time_.delta_time = step;
+        time_.fixed_time += step;
+        ReconcileFrameList();
+        for (std::size_t i = 0; i < frame_list_.size(); ++i) {
+            Behaviour* b = frame_list_[i];
+            if (b) Guard(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
+        }
+        for (auto& s : systems_) s->OnFixedStep(step);
+        time_.in_fixed_step = false;
+        RunPendingStarts();
+    }
+}
+
+// ---- timed sequences -------------------------------------------------------------------------
+
+SequenceId Engine::StartSequence(Behaviour& owner, Sequence sequence) {
+    Sequence::Handle h = sequence.Release();
+    if (!h) return 0;
+    auto entry = std::make_unique<SequenceEntry>();
+    entry->id = next_sequence_id_++;
+    entry->owner = &owner;
+    entry->anchor = owner.GetAnchor();
+    entry->handle = h;
+    SequenceEntry& e = *entry;
+    sequences_.push_back(std::move(entry));
+    const SequenceId id = e.id;
+    // Runs at once up to its first wait. sequences_ may grow inside: keep a stable pointer.
+    if (!ResumeOne(e)) e.cancelled = true;
+    return id;
+}
+
+bool Engine::ResumeOne(SequenceEntry& e) {
+    e.running = true;
+    e.handle.resume();
+    e.running = false;
+    auto& promise = e.handle.promise();
+    if (promise.error) {
+        std::string what = "unknown failure";
+        try {
+            std::rethrow_exception(promise.error);
+        } catch (const std::exception& ex) {
+            what = ex.what();
+        } catch (...) {
+        }
+        promise.error = nullptr;
+        ReportFault(*e.owner, "sequence", what);
+        return false;
+    }
+    if (e.handle.done()) return false;
+    ArmWait(e);
+    return true;
+}
+
+void Engine::ArmWait(SequenceEntry& e) {
+    const WaitRequest& w = e.handle.promise().wait;
+    switch (w.kind) {
+        case WaitKind::Frames:
+            e.wait_frame = time_.frame_count + std::int64_t(w.amount);
+            break;
+        case WaitKind::GameSeconds:
+            e.wait_time = time_.time + w.amount;
+            break;
+        case WaitKind::RealSeconds:
+            e.wait_time = time_.realtime + w.amount;
+            break;
+        default:
+            e.wait_frame = time_.frame_count + 1;
+            break;
+    }
+}
+
+bool Engine::SequenceReady(const SequenceEntry& e) const {
+    const WaitRequest& w = e.handle.promise().wait;
+    switch (w.kind) {
+        case WaitKind::GameSeconds: return time_.time >= e.wait_time - 1e-9;
+        case WaitKind::RealSeconds: return time_.realtime >= e.wait_time - 1e-9;
+        case WaitKind::Until: return !w.condition || w.condition();
+        default: return time_.frame_count >= e.wait_frame;
+    }
+}
+
+void Engine::ResumeSequences() {
+    // Only the sequences waiting before this pass resume in it.
+    const std::size_t count = sequences_.size();
+    for (std::size_t i = 0; i < count && i < sequences_.size(); ++i) {
+        SequenceEntry& e = *sequences_[i];
+        if (e.cancelled || !e.anchor->alive) {
+            e.cancelled = true;
+            continue;
+        }
+        bool ready = false;
+        Guard(*e.owner, "sequence", [&] { ready = SequenceReady(e); });
+        if (ready && !ResumeOne(e)) e.cancelled = true;
+    }
+    // Drop finished and cancelled ones (none is running now).
+    auto dead = std::remove_if(sequences_.begin(), sequences_.end(), [](const auto& e) {
+        if (!e->cancelled) return false;
+        if (e->handle) e->handle.destroy();
+        return true;
+    });
+    sequences_.erase(dead, sequences_.end());
+}
+
+void Engine::StopSequence(SequenceId id) {
+    for (auto& e : sequences_)
+        if (e->id == id) e->cancelled = true;
+}
+
+void Engine::StopSequences(const Behaviour& owner) {
+    for (auto& e : sequences_)
+        if (e->owner == &owner) e->cancelled = true;
+}
+
+std::size_t Engine::RunningSequenceCount() const {
+    std::size_t n = 0;
+    for (const auto& e : sequences_)
+        if (!e->cancelled && e->anchor->alive) ++n;
+    return n;
+}
+
+// ---- delayed calls ---------------------------------------------------------------------------
+
+void Engine::Invoke(Behaviour& owner, std::string_view op, float delay, float repeat_rate) {
+    invokes_.push_back({&owner, owner.GetAnchor(), std::string(op),
+                        time_.time + std::max(0.0f, delay), repeat_rate, false});
+}
+
+void Engine::CancelInvoke(const Behaviour& owner, std::string_view op) {
+    for (auto& e : invokes_)
+        if (e.owner == &owner && (op.empty() || e.op == op)) e.cancelled = true;
+}
+
+bool Engine::IsInvoking(const Behaviour& owner, std::string_view op) const {
+    for (const auto& e : invokes_)
+        if (!e.cancelled && e.anchor->alive && e.owner == &owner && (op.empty() || e.op == op))
+            return true;
+    return false;
+}
+
+void Engine::RunDelayedCalls() {
+    const std::size_t count = invokes_.size();
+    for (std::size_t i = 0; i < count && i < invokes_.size(); ++i) {
+        if (invokes_[i].cancelled || !invokes_[i].anchor->alive) {
+            invokes_[i].cancelled = true;
+            continue;
+        }
+        if (time_.time < invokes_[i].due - 1e-9) continue;
+        Behaviour* owner = invokes_[i].owner;
+        const std::string op = invokes_[i].op;  // the vector may grow during the call
+        if (invokes_[i].rate > 0) invokes_[i].due += invokes_[i].rate;
+        else invokes_[i].cancelled = true;
+        // Inactive objects get no calls: a call that falls due while hidden is dropped.
+        if (!owner->IsActiveAndEnabled()) {
+            invokes_[i].cancelled = true;
+            continue;
+        }
+        std::string error;
+        bool found = false;
+        Guard(*owner, "Invoke", [&] { found = invoker_ && invoker_(*owner, op, error); });
+        if (!found && !error.empty()) ReportFault(*owner, "Invoke", error);
+    }
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
+                                  [](const InvokeEntry& e) { return e.cancelled; }),
+                   invokes_.end());
+}
+
+// ---- destruction and scenes ------------------------------------------------------------------
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->destroy_pending_ || !object->anchor_->alive) return;
+    destroy_queue_.push_back(object);
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    // Children first, then this object: OnDisable and OnDestroy, then free.
+    while (!object.children_.empty()) DestroyNow(*object.children_.back());
+    if (object.activeInHierarchy()) {
+        object.destroy_pending_ = true;
+        object.RefreshHierarchyActive();
+    }
+    object.destroy_pending_ = true;
+    for (auto& c : object.components_) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            StopSequences(*b);
+            CancelInvoke(*b, {});
+        }
+        if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        RemoveFromFrameList(*c);
+        if (c->start_pending_) {
+            c->start_pending_ = false;
+            pending_starts_.erase(
+                std::remove(pending_starts_.begin(), pending_starts_.end(), c.get()),
+                pending_starts_.end());
+        }
+        c->anchor_->alive = false;
+    }
+    object.anchor_->alive = false;
+    Scene& scene = object.scene();
+    if (object.parent_) {
+        auto& sib = object.parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &object), sib.end());
+        object.parent_ = nullptr;
+    } else {
+        scene.RemoveRoot(&object);
+    }
+    auto& objs = scene.objects_;
+    objs.erase(std::remove_if(objs.begin(), objs.end(),
+                              [&](const auto& p) { return p.get() == &object; }),
+               objs.end());
+}
+
+void Engine::EndOfFrame() {
+    while (!destroy_queue_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(destroy_queue_);
+        for (GameObject* o : batch) {
+            // A parent destroyed earlier in the batch took this one with it.
+            bool alive = false;
+            for (const auto& p : scene_->objects_)
+                if (p.get() == o) {
+                    alive = true;
+                    break;
+                }
+            if (alive) DestroyNow(*o);
+        }
+    }
+    if (pending_scene_) SetScene(std::move(pending_scene_));
+    retired_scenes_.clear();
+}
+
+void Engine::TearDown(Scene& scene) {
+    for (auto& s : systems_) s->OnSceneUnloading(scene);
+    // Deactivate everything (OnDisable), then OnDestroy, then kill anchors.
+    for (GameObject* root : std::vector<GameObject*>(scene.roots_)) {
+        root->destroy_pending_ = true;
+        root->RefreshHierarchyActive();
+    }
+    for (auto& o : scene.objects_) {
+        o->destroy_pending_ = true;
+        for (auto& c : o->components_) {
+            if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            c->anchor_->alive = false;
+            c->update_slot_ = -1;
+            c->start_pending_ = false;
+        }
+        o->anchor_->alive = false;
+    }
+    for (auto& e : sequences_) e->cancelled = true;
+    for (auto& e : invokes_) e.cancelled = true;
+    frame_list_.clear();
+    incoming_.clear();
+    pending_starts_.clear();
+    frame_list_dirty_ = false;
+    destroy_queue_.clear();
+    // Sequences of the old scene are destroyed here, outside any resume.
+    auto dead = std::remove_if(sequences_.begin(), sequences_.end(), [](const auto& e) {
+        if (e->running) return false;
+        if (e->handle) e->handle.destroy();
+        return true;
+    });
+    sequences_.erase(dead, sequences_.end());
+    invokes_.clear();
+    scene.engine_ = nullptr;
+}
+
+void Engine::SetScene(std::unique_ptr<Scene> scene) {
+    if (!scene) scene = std::make_unique<Scene>("Empty");
+    TearDown(*scene_);
+    // The old scene may be the caller's own stack frame owner; free it at the end of the frame.
+    retired_scenes_.push_back(std::move(scene_));
+    scene_ = std::move(scene);
+    scene_->engine_ = this;
+    for (std::size_t i = 0; i < scene_->roots_.size(); ++i) scene_->roots_[i]->RefreshHierarchyActive();
+    for (auto& s : systems_) s->OnSceneActivated(*scene_);
+}
+
+void Engine::RequestScene(std::unique_ptr<Scene> scene) { pending_scene_ = std::move(scene); }
+
+// ---- shorthands ------------------------------------------------------------------------------
+
+GameObject* FindObject(std::string_view name) {
+    Engine* e = Engine::Current();
+    return e ? e->scene().Find(name) : nullptr;
+}
+
+GameObject* FindWithTag(std::string_view tag) {
+    Engine* e = Engine::Current();
+    return e ? e->scene().FindWithTag(tag) : nullptr;
+}
+
+void Destroy(GameObject* object) {
+    if (Engine* e = Engine::Current()) e->Destroy(object);
+}
+
+GameObject& Instantiate(std::string name, GameObject* parent) {
+    Engine* e = Engine::Current();
+    Scene& s = parent ? parent->scene() : e->scene();
+    return s.CreateObject(std::move(name), parent);
+}
+
+}  // namespace st

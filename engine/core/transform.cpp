@@ -1,0 +1,98 @@
+#include "engine/core/transform.h"
+
+#include <atomic>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/game_object.h"
+
+namespace st {
+namespace {
+std::atomic<std::uint64_t> g_transform_version{0};
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::Touch() { version_ = ++g_transform_version; }
+
+std::uint64_t Transform::Version() const {
+    std::uint64_t v = version_;
+    for (const Transform* p = parent(); p; p = p->parent()) v = std::max(v, p->version_);
+    return v;
+}
+
+void Transform::SetLocalPosition(const Vec3& p) {
+    local_position_ = p;
+    Touch();
+}
+void Transform::SetLocalRotation(const Quat& q) {
+    local_rotation_ = glm::normalize(q);
+    Touch();
+}
+void Transform::SetLocalScale(const Vec3& s) {
+    local_scale_ = s;
+    Touch();
+}
+
+Mat4 Transform::LocalMatrix() const {
+    Mat4 m = glm::translate(Mat4(1), local_position_) * glm::mat4_cast(local_rotation_);
+    return glm::scale(m, local_scale_);
+}
+
+Mat4 Transform::WorldMatrix() const {
+    const Transform* p = parent();
+    return p ? p->WorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+Vec3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->TransformPoint(local_position_) : local_position_;
+}
+
+Quat Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() * local_rotation_ : local_rotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? p->lossyScale() * local_scale_ : local_scale_;
+}
+
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+    return Vec3(WorldMatrix() * Vec4(local, 1));
+}
+
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+    return Vec3(glm::inverse(WorldMatrix()) * Vec4(world, 1));
+}
+
+void Transform::SetPosition(const Vec3& p) {
+    const Transform* par = parent();
+    SetLocalPosition(par ? par->InverseTransformPoint(p) : p);
+}
+
+void Transform::SetRotation(const Quat& q) {
+    const Transform* par = parent();
+    SetLocalRotation(par ? glm::inverse(par->rotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+void Transform::LookAt(const Vec3& target, const Vec3& world_up) {
+    const Vec3 dir = target - position();
+    if (glm::length(dir) < 1e-6f) return;
+    SetRotation(LookRotation(dir, world_up));
+}
+
+void Transform::Rotate(const Vec3& euler_degrees) {
+    SetLocalRotation(local_rotation_ * QuatFromEuler(euler_degrees));
+}
+
+}  // namespace st

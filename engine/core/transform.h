@@ -1,0 +1,68 @@
+#pragma once
+// Transform of a game object: local position, rotation and scale relative to the parent, with
+// world-space accessors. World values are computed from the parent chain on demand.
+#include <cstdint>
+
+#include "engine/core/math.h"
+
+namespace st {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform* parent() const;
+
+    // Local (relative to the parent).
+    const Vec3& localPosition() const { return local_position_; }
+    const Quat& localRotation() const { return local_rotation_; }
+    const Vec3& localScale() const { return local_scale_; }
+    Vec3 localEulerAngles() const { return EulerFromQuat(local_rotation_); }
+    void SetLocalPosition(const Vec3& p);
+    void SetLocalRotation(const Quat& q);
+    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
+    void SetLocalScale(const Vec3& s);
+
+    // World.
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 eulerAngles() const { return EulerFromQuat(rotation()); }
+    Vec3 lossyScale() const;
+    void SetPosition(const Vec3& p);
+    void SetRotation(const Quat& q);
+    void SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+    void SetPositionAndRotation(const Vec3& p, const Quat& q);
+
+    Mat4 LocalMatrix() const;
+    Mat4 WorldMatrix() const;
+
+    Vec3 forward() const { return rotation() * kForward; }
+    Vec3 right() const { return rotation() * kRight; }
+    Vec3 up() const { return rotation() * kUp; }
+
+    void LookAt(const Vec3& target, const Vec3& world_up = kUp);
+    void Translate(const Vec3& world_delta) { SetPosition(position() + world_delta); }
+    void Rotate(const Vec3& euler_degrees);  // about local axes
+
+    Vec3 TransformPoint(const Vec3& local) const;
+    Vec3 InverseTransformPoint(const Vec3& world) const;
+    Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
+
+    // Grows on every change of this transform or of any parent, so systems that mirror poses
+    // (physics, navigation) can tell a pose set by hand from their own.
+    std::uint64_t Version() const;
+
+private:
+    friend class GameObject;
+    void Touch();
+    GameObject* owner_;
+    Vec3 local_position_{0, 0, 0};
+    Quat local_rotation_{1, 0, 0, 0};
+    Vec3 local_scale_{1, 1, 1};
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace st
