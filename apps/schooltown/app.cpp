@@ -1,0 +1,105 @@
+#include "apps/schooltown/app.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "apps/schooltown/driver.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/scene/asset_paths.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/scene_manager.h"
+
+namespace st::app {
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+int CheckScene(const std::string& file) {
+    SceneLoader loader(PrefabDir());
+    SceneLoadResult r = loader.LoadFile(file);
+    if (!r.ok()) {
+        std::cout << r.ErrorText();
+        return kExitFailure;
+    }
+    std::cout << file << ": ok (" << r.scene->objects().size() << " objects)\n";
+    return kExitOk;
+}
+
+EngineConfig ConfigFor(const Options& o) {
+    EngineConfig c;
+    if (o.fixed_dt || o.drive) {
+        c.deterministic = true;
+        c.fixed_frame_dt = o.fixed_dt.value_or(1.0f / 60.0f);
+    }
+    return c;
+}
+
+bool Finished(const Options& o, const Engine& e) {
+    if (o.frames && e.time().frame_count >= *o.frames) return true;
+    if (o.seconds && e.time().time >= *o.seconds - 1e-9) return true;
+    return g_stop != 0;
+}
+
+int RunHeadless(const Options& o, Engine& engine) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::microseconds(16667);
+    auto last = Clock::now();
+    while (!Finished(o, engine)) {
+        if (engine.time().deterministic) {
+            engine.Tick();
+            continue;
+        }
+        const auto now = Clock::now();
+        engine.Tick(std::chrono::duration<float>(now - last).count());
+        last = now;
+        std::this_thread::sleep_until(now + kFrame);
+    }
+    Log::Info("headless run ended after " + std::to_string(engine.time().frame_count) + " frames");
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunApp(const Options& o) {
+    if (!o.log_file.empty()) {
+        std::string error;
+        if (!Log::SetFile(o.log_file, &error)) {
+            std::cerr << "schooltown: " << error << "\n";
+            return kExitFailure;
+        }
+    }
+    if (!o.assets.empty()) {
+        if (!std::filesystem::is_directory(o.assets)) {
+            std::cerr << "schooltown: --assets: '" << o.assets << "' is not a directory\n";
+            return kExitFailure;
+        }
+        SetAssetRoot(o.assets);
+    }
+    if (!o.check_scene.empty()) return CheckScene(o.check_scene);
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    Engine engine(ConfigFor(o));
+    engine.SetOperationInvoker(&Registry::InvokeByName);
+    SceneManager& scenes = engine.System<SceneManager>();
+
+    if (o.drive) {
+        Driver driver(engine);
+        return driver.Run(std::cin, std::cout);
+    }
+
+    if (!scenes.LoadSceneNow(o.scene)) {
+        std::cerr << "schooltown: scene '" << o.scene << "' did not load\n";
+        return kExitFailure;
+    }
+    return RunHeadless(o, engine);
+}
+
+}  // namespace st::app

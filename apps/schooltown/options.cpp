@@ -1,0 +1,126 @@
+#include "apps/schooltown/options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace st::app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        try {
+            std::size_t used = 0;
+            const double v = std::stod(text, &used);
+            if (used != text.size() || !std::isfinite(v)) return false;
+            out = T(v);
+            return true;
+        } catch (...) {
+            return false;
+        }
+    } else {
+        const auto* end = text.data() + text.size();
+        auto [p, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && p == end;
+    }
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return R"(Usage: schooltown [options]
+
+A 3D game set in a Japanese school town.
+
+Options:
+  --help                 show this text and exit
+  --version              print the version and exit
+  --scene NAME           scene to start (default GameScene)
+  --headless             run without a window
+  --fixed-dt DT          deterministic frames of DT seconds each (tests, recordings)
+  --frames N             stop after N frames
+  --seconds S            stop after S seconds of game time
+  --log-file FILE        also append the log to FILE
+  --assets DIR           asset directory (default: the installed or source assets)
+  --data-dir DIR         save-store directory (default $XDG_DATA_HOME/schooltown;
+                         also SCHOOLTOWN_DATA_DIR)
+  --settings FILE        settings file (default assets/config/settings.json)
+  --check-scene FILE     validate a scene file without running it
+  --bake-navmesh SCENE   bake the navigation mesh of a scene into the cache and exit
+  --screenshot FILE      render the frames given by --frames, write FILE (PNG) and exit
+  --drive                automation driver: JSON requests on stdin, replies on stdout
+                         (deterministic at 1/60 s unless --fixed-dt says otherwise)
+
+Exit codes:
+  0  success
+  1  failure: a scene did not load, a check found errors, a run could not start
+  2  usage error: an unknown or malformed option
+)";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--drive") o.drive = true;
+        else if (a == "--fixed-dt") {
+            float dt = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, dt) || dt <= 0 || dt > 1) {
+                error = "--fixed-dt takes seconds in (0, 1], got '" + v + "'";
+                return std::nullopt;
+            }
+            o.fixed_dt = dt;
+        } else if (a == "--frames") {
+            long long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "--frames takes a whole number >= 0, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, s) || s < 0) {
+                error = "--seconds takes a number >= 0, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.seconds = s;
+        } else if (a == "--log-file") {
+            if (!value(o.log_file)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assets)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(o.data_dir)) return std::nullopt;
+        } else if (a == "--settings") {
+            if (!value(o.settings)) return std::nullopt;
+        } else if (a == "--check-scene") {
+            if (!value(o.check_scene)) return std::nullopt;
+        } else if (a == "--bake-navmesh") {
+            if (!value(o.bake_navmesh)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace st::app
