@@ -1,6 +1,7 @@
 #pragma once
 // Names of enumeration values, so scene files and the driver can set enums by name as well as
-// by number. Specialise EnumNames<E> (or use ST_ENUM_NAMES) next to the enumeration.
+// by number. Either declare `std::span<const st::EnumName> StEnumNames(E)` in the enumeration's
+// namespace (found by argument-dependent lookup) or specialise EnumNames<E> with ST_ENUM_NAMES.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,8 +16,11 @@ struct EnumName {
 
 template <class E>
 struct EnumNames {
-    static constexpr bool kKnown = false;
-    static std::span<const EnumName> Entries() { return {}; }
+    static constexpr bool kKnown = requires { StEnumNames(E{}); };
+    static std::span<const EnumName> Entries() {
+        if constexpr (kKnown) return StEnumNames(E{});
+        else return {};
+    }
 };
 
 template <class E>

@@ -126,10 +126,8 @@ struct Codec<E> {
     static void Set(E& out, const Json& v, const SetContext&) {
         if (v.is_number_integer()) {
             const auto i = v.get<long long>();
-            if constexpr (EnumNames<E>::kKnown) {
-                if (!EnumNameOf<E>(std::int32_t(i)))
-                    throw FieldError("no enumeration value " + std::to_string(i));
-            }
+            if (!EnumNames<E>::Entries().empty() && !EnumNameOf<E>(std::int32_t(i)))
+                throw FieldError("no enumeration value " + std::to_string(i));
             out = static_cast<E>(i);
         } else if (v.is_string()) {
             const auto value = EnumValueByName<E>(v.get<std::string>());

@@ -8,16 +8,23 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/scene/enum_names.h"
+
 namespace st::game {
 
-struct EnumEntry {
-    std::int32_t value;
-    const char* name;
-};
+using EnumEntry = ::st::EnumName;
 
 // Names of the values of E; empty for an enumeration without a registered table.
 template <typename E>
 inline constexpr std::span<const EnumEntry> kEnumNames{};
+
+// Lets the engine's registry find the table (argument-dependent lookup); enumerations in a
+// nested namespace bring it in with `using ::st::game::StEnumNames;`.
+template <typename E>
+requires std::is_enum_v<E>
+std::span<const EnumEntry> StEnumNames(E) {
+    return kEnumNames<E>;
+}
 
 // The stored integer of an enum value (scenes and save data hold these).
 template <typename E>

@@ -39,6 +39,8 @@ inline constexpr std::array kStateNames{
     ST_ENUM_ENTRY(State, Ridden),
 };
 
+using ::st::game::StEnumNames;  // the registry finds the table from here
+
 }  // namespace vehicle
 
 template <>
