@@ -4,16 +4,19 @@ function(st_target_warnings target)
                                            -Wno-missing-field-initializers -Werror)
 endfunction()
 
-# Libraries whose classes register themselves during static initialisation must be linked
-# whole, or the linker drops their unreferenced object files and the classes never register.
-function(st_link_whole target)
-  foreach(lib ${ARGN})
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
-  endforeach()
-endfunction()
-
-# Layers append their registering libraries here (engine components, game behaviours).
+# Libraries whose classes register themselves during static initialisation: a program that
+# only links their archives would drop the unreferenced object files and the classes would
+# never register. Programs therefore take those objects directly; the archives still come
+# through the normal link, but the linker pulls nothing from them twice.
 set_property(GLOBAL PROPERTY ST_REGISTERED_LIBS "")
 function(st_registered_library lib)
   set_property(GLOBAL APPEND PROPERTY ST_REGISTERED_LIBS ${lib})
+endfunction()
+
+function(st_link_registered target)
+  get_property(libs GLOBAL PROPERTY ST_REGISTERED_LIBS)
+  foreach(lib ${libs})
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${lib}>)
+    target_link_libraries(${target} PRIVATE ${lib})
+  endforeach()
 endfunction()
