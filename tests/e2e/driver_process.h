@@ -1,0 +1,35 @@
+#pragma once
+// Runs `schooltown --drive` as a child process and talks JSON lines with it, for end-to-end
+// tests. No shell: the program is started with posix_spawn and two pipes.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace st::e2e {
+
+std::string ProgramPath();  // the built schooltown
+
+class DriverProcess {
+public:
+    // extra: more arguments after --drive; env: extra NAME=VALUE entries.
+    explicit DriverProcess(std::vector<std::string> extra = {}, std::vector<std::string> env = {});
+    ~DriverProcess();
+    DriverProcess(const DriverProcess&) = delete;
+    DriverProcess& operator=(const DriverProcess&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    // Sends one request line and waits for its reply (up to timeout_seconds).
+    nlohmann::json Request(const nlohmann::json& request, double timeout_seconds = 120);
+    nlohmann::json RequestRaw(const std::string& line, double timeout_seconds = 120);
+    // Closes stdin and waits for the exit code (-1 on a signal or timeout).
+    int Finish(double timeout_seconds = 30);
+
+private:
+    int pid_ = -1;
+    int to_child_ = -1;
+    int from_child_ = -1;
+    std::string buffer_;
+};
+
+}  // namespace st::e2e
