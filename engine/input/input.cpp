@@ -312,17 +312,25 @@ bool Input::AnyKey(const AxisBinding& axis, const KeySet& set) const {
            std::any_of(axis.negative.begin(), axis.negative.end(), in_set);
 }
 
+bool Input::HeldBeforeThisFrame(const AxisBinding& axis) const {
+    // Each key changes at most once a frame, so its state before the frame is known exactly.
+    KeySet before = held_;
+    before &= ~went_down_;
+    before |= went_up_;
+    return AnyKey(axis, before);
+}
+
 bool Input::GetButton(std::string_view name) const {
     const AxisBinding* axis = nullptr;
     return AxisOrWarn(name, &axis) && AnyKey(*axis, held_);
 }
 bool Input::GetButtonDown(std::string_view name) const {
     const AxisBinding* axis = nullptr;
-    return AxisOrWarn(name, &axis) && AnyKey(*axis, went_down_);
+    return AxisOrWarn(name, &axis) && AnyKey(*axis, held_) && !HeldBeforeThisFrame(*axis);
 }
 bool Input::GetButtonUp(std::string_view name) const {
     const AxisBinding* axis = nullptr;
-    return AxisOrWarn(name, &axis) && AnyKey(*axis, went_up_);
+    return AxisOrWarn(name, &axis) && !AnyKey(*axis, held_) && HeldBeforeThisFrame(*axis);
 }
 
 }  // namespace st

@@ -83,7 +83,8 @@ public:
     const Touch* FindTouch(int id) const;
 
     // Named axes and buttons of the key map. Unknown names read 0 / false and log one
-    // warning per name. A button is held while any key bound to the name is held.
+    // warning per name. A button is held while any key bound to the name is held; it goes
+    // down when the first of them goes down and up when the last is released.
     float GetAxis(std::string_view name) const;
     float GetAxisRaw(std::string_view name) const;
     bool GetButton(std::string_view name) const;
@@ -106,6 +107,7 @@ private:
     std::optional<Key> KeyOrWarn(std::string_view name) const;
     const AxisState* AxisOrWarn(std::string_view name, const AxisBinding** binding) const;
     bool AnyKey(const AxisBinding& axis, const KeySet& set) const;
+    bool HeldBeforeThisFrame(const AxisBinding& axis) const;
     Touch* FindTouchMutable(int id);
 
     KeyMap key_map_;
