@@ -58,6 +58,7 @@ bool IsInvisible(char32_t cp) {
 }
 
 bool CanBreakBetween(char32_t before, char32_t after) {
+    if (before < 0x80 && after < 0x80) return IsBreakingSpace(before) && !IsBreakingSpace(after);  // the common case
     if (IsBreakingSpace(after)) return false;  // break after the run of spaces instead
     if (IsBreakingSpace(before)) return true;
     if (IsNoBreakAfter(before) || IsNoBreakBefore(after)) return false;

@@ -47,13 +47,27 @@ public:
     // replacement character U+FFFD from the first face that has that.
     ResolvedGlyph Resolve(char32_t cp) const;
 
+    // Kerning in font units between two characters of one face. Japanese and Chinese
+    // characters are set solid on their em grid, so pairs with one of them get 0.
+    int KernUnits(FaceIndex face, char32_t left_cp, GlyphId left, char32_t right_cp, GlyphId right) const;
+
 private:
+    // Characters below this (Latin, punctuation, kana) are resolved once at load time.
+    static constexpr char32_t kPreparedRange = 0x3100;
+    // Printable ASCII pairs have their kerning computed once at load time.
+    static constexpr char32_t kKernFirst = 0x20;
+    static constexpr char32_t kKernLast = 0x7E;
+    static constexpr std::size_t kKernSpan = kKernLast - kKernFirst + 1;
+
     FontSystem() = default;
     ResolvedGlyph FindInFaces(char32_t cp) const;
+    void Prepare();
 
     std::vector<std::unique_ptr<FontFace>> faces_;
     std::vector<std::string> families_;
     ResolvedGlyph replacement_;
+    std::vector<ResolvedGlyph> prepared_;           // indexed by code point
+    std::vector<std::vector<std::int16_t>> ascii_kern_;  // per face, kKernSpan x kKernSpan
 };
 
 }  // namespace st

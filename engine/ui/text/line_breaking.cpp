@@ -52,7 +52,7 @@ void BreakLines(std::span<const ShapedGlyph> glyphs, std::span<const LineMetrics
                 hard_break = true;
                 break;
             }
-            if (i > begin && break_rules::CanBreakBetween(glyphs[i - 1].cp, g.cp)) last_break = i;
+            if (wrap && i > begin && break_rules::CanBreakBetween(glyphs[i - 1].cp, g.cp)) last_break = i;
             const float added = (i > begin ? g.kern : 0.0f) + g.advance;
             if (wrap && !g.space && i > begin && width + added > wrap_width) {
                 if (last_break > begin) i = last_break;  // else: a word wider than the line, cut here

@@ -39,6 +39,9 @@ TEST(TextMeasure, OneEnglishWordHasPlausibleSizeThatScalesWithTheFont) {
     // Longer text is wider; "l" is narrower than "W".
     EXPECT_GT(MeasureText(*fonts, "Hello!", Style(20.0f)).width, small.width);
     EXPECT_LT(MeasureText(*fonts, "l", Style(20.0f)).width, MeasureText(*fonts, "W", Style(20.0f)).width);
+    // Pairs are kerned: "AV" is narrower than "A" and "V" set apart.
+    EXPECT_LT(MeasureText(*fonts, "AV", Style(20.0f)).width,
+              MeasureText(*fonts, "A", Style(20.0f)).width + MeasureText(*fonts, "V", Style(20.0f)).width - 0.5f);
 }
 
 TEST(TextMeasure, JapaneseLineUsesTheJapaneseFaceWithFullWidthAdvances) {
