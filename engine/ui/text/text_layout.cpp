@@ -25,6 +25,12 @@ float LineSpacing(const TextStyle& style) {
 
 float Snap(float v) { return std::floor(v + 0.5f); }
 
+// A rect with a non-finite side would place every glyph at NaN; treat such values as 0.
+TextRect Sanitised(const TextRect& rect) {
+    const auto finite_or_zero = [](float v) { return std::isfinite(v) ? v : 0.0f; };
+    return {finite_or_zero(rect.x), finite_or_zero(rect.y), finite_or_zero(rect.width), finite_or_zero(rect.height)};
+}
+
 // Shapes and breaks `utf8` into t_scratch; returns the extent of the lines.
 TextSize BreakIntoScratch(const FontSystem& fonts, std::string_view utf8, const TextStyle& style, float wrap_width) {
     Scratch& s = t_scratch;
@@ -48,7 +54,8 @@ TextSize MeasureText(const FontSystem& fonts, std::string_view utf8, const TextS
 }
 
 TextLayout LayoutText(const FontSystem& fonts, GlyphAtlas& atlas, std::string_view utf8, const TextStyle& style,
-                      const TextRect& rect) {
+                      const TextRect& given_rect) {
+    const TextRect rect = Sanitised(given_rect);
     TextLayout layout;
     layout.atlas_generation = atlas.generation();
     if (!UsableSize(style.size_px)) return layout;

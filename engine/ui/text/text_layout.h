@@ -35,7 +35,8 @@ TextSize MeasureText(const FontSystem& fonts, std::string_view utf8, const TextS
 
 // Places the text in `rect` by style.alignment; with wrap, lines break at rect.width. Text
 // larger than the rect overflows it (the caller clips if it wants to). Glyph positions are
-// snapped to whole pixels. Glyphs missing from the atlas are rasterised into it.
+// snapped to whole pixels. Glyphs missing from the atlas are rasterised into it. Non-finite
+// rect values count as 0.
 TextLayout LayoutText(const FontSystem& fonts, GlyphAtlas& atlas, std::string_view utf8, const TextStyle& style,
                       const TextRect& rect);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "tests/engine/text/font_fixture.h"
 
@@ -112,6 +114,21 @@ TEST(TextLayout, QuadsPointAtTheirGlyphsInTheAtlas) {
     EXPECT_EQ(layout.quads[4].cluster, text.size() - 1);
     // Glyphs advance left to right on one line.
     for (std::size_t i = 1; i < layout.quads.size(); ++i) EXPECT_GT(layout.quads[i].x0, layout.quads[i - 1].x0);
+}
+
+TEST(TextLayout, NonFiniteRectsGiveFinitePositions) {
+    const FontSystem* fonts = test::DefaultFonts();
+    ASSERT_TRUE(fonts);
+    GlyphAtlas atlas(256);
+    TextStyle style;
+    style.wrap = true;
+    style.alignment = TextAlignment::MiddleCenter;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const TextLayout layout = LayoutText(*fonts, atlas, "Hi 日本", style, TextRect{nan, 0.0f, std::numeric_limits<float>::infinity(), nan});
+    ASSERT_EQ(layout.quads.size(), 4u);
+    for (const GlyphQuad& q : layout.quads) {
+        EXPECT_TRUE(std::isfinite(q.x0) && std::isfinite(q.y0) && std::isfinite(q.x1) && std::isfinite(q.y1));
+    }
 }
 
 }  // namespace
