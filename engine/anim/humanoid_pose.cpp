@@ -67,8 +67,7 @@ constexpr std::array<RigJoint, kJointCount> kJoints{{
 
 RigShape Shape(int joint, K kind, C slot, P part, vec3 center, vec3 size, vec3 rotation = vec3(0.0f),
                std::uint8_t prop = kNoProp) {
-    return {static_cast<std::int8_t>(joint), kind, slot, static_cast<std::uint8_t>(part), prop,
-            ShapeMatrix(center, size, rotation)};
+    return MakeShape(joint, kind, slot, static_cast<std::uint8_t>(part), center, size, rotation, prop);
 }
 
 const Rig& HumanoidRig() {

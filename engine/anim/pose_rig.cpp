@@ -2,25 +2,41 @@
 
 #include <algorithm>
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/trigonometric.hpp>
+
 
 namespace st::pose {
 namespace {
 
+// R = Rx(pitch) * Rz(roll) * Ry(yaw), multiplied out.
 glm::mat3 Rotation(float pitch_deg, float yaw_deg, float roll_deg) {
-    const float p = glm::radians(pitch_deg), y = glm::radians(yaw_deg), r = glm::radians(roll_deg);
+    const float p = glm::radians(pitch_deg);
+    if (yaw_deg == 0.0f && roll_deg == 0.0f) {  // hinges (elbows, knees) turn about x only
+        const float cp = std::cos(p), sp = std::sin(p);
+        return glm::mat3(1.0f, 0.0f, 0.0f, 0.0f, cp, sp, 0.0f, -sp, cp);
+    }
+    const float y = glm::radians(yaw_deg), r = glm::radians(roll_deg);
     const float cp = std::cos(p), sp = std::sin(p), cy = std::cos(y), sy = std::sin(y);
     const float cr = std::cos(r), sr = std::sin(r);
     // glm matrices are column-major: m[column][row].
-    const glm::mat3 rx(1, 0, 0, 0, cp, sp, 0, -sp, cp);
-    const glm::mat3 ry(cy, 0, -sy, 0, 1, 0, sy, 0, cy);
-    const glm::mat3 rz(cr, sr, 0, -sr, cr, 0, 0, 0, 1);
-    return rx * rz * ry;
+    return glm::mat3(cr * cy, cp * sr * cy + sp * sy, sp * sr * cy - cp * sy,  //
+                     -sr, cp * cr, sp * cr,                                    //
+                     cr * sy, cp * sr * sy - sp * cy, sp * sr * sy + cp * cy);
 }
 
-glm::mat4 JointLocal(glm::vec3 offset, const JointAngles& a) {
-    glm::mat4 m(Rotation(a.pitch, a.yaw, a.roll));
-    m[3] = glm::vec4(offset, 1.0f);
+// A rigid transform kept as rotation and translation: cheaper to chain than a 4x4 matrix.
+struct Affine {
+    glm::mat3 rotation{1.0f};
+    glm::vec3 translation{0.0f};
+};
+
+Affine operator*(const Affine& a, const Affine& b) {
+    return {a.rotation * b.rotation, a.rotation * b.translation + a.translation};
+}
+
+glm::mat4 ToMatrix(const glm::mat3& linear, glm::vec3 translation) {
+    glm::mat4 m(linear);
+    m[3] = glm::vec4(translation, 1.0f);
     return m;
 }
 
@@ -30,10 +46,11 @@ float Sanitised(float value, float fallback) {
 
 }  // namespace
 
-glm::mat4 ShapeMatrix(glm::vec3 center, glm::vec3 size, glm::vec3 rotation_deg) {
-    glm::mat4 m(Rotation(rotation_deg.x, rotation_deg.y, rotation_deg.z));
-    m[3] = glm::vec4(center, 1.0f);
-    return glm::scale(m, size);
+RigShape MakeShape(int joint, PrimitiveKind kind, ColorSlot slot, std::uint8_t part, glm::vec3 center,
+                   glm::vec3 size, glm::vec3 rotation_deg, std::uint8_t prop) {
+    RigShape shape{static_cast<std::int8_t>(joint), kind, slot, part, prop, rotation_deg != glm::vec3(0.0f), center, size};
+    if (shape.rotated) shape.rotation = Rotation(rotation_deg.x, rotation_deg.y, rotation_deg.z);
+    return shape;
 }
 
 PoseFn FindPose(const Rig& rig, std::uint32_t state) {
@@ -58,20 +75,26 @@ RigPose BlendPoses(const RigPose& from, const RigPose& to, float t) {
 
 std::size_t SolveRig(const Rig& rig, const RigPose& pose, std::span<PosePart> out) {
     if (out.size() < rig.max_parts || rig.joints.size() > kMaxJoints) return 0;
-    std::array<glm::mat4, kMaxJoints> world;
+    std::array<Affine, kMaxJoints> world;
     for (std::size_t j = 0; j < rig.joints.size(); ++j) {
         const RigJoint& joint = rig.joints[j];
+        const JointAngles& a = pose.joints[j];
         if (joint.parent < 0) {
-            world[j] = JointLocal(joint.offset + pose.root_offset, pose.joints[j]);
+            world[j] = {Rotation(a.pitch, a.yaw, a.roll), joint.offset + pose.root_offset};
         } else {
-            world[j] = world[static_cast<std::size_t>(joint.parent)] * JointLocal(joint.offset, pose.joints[j]);
+            world[j] = world[static_cast<std::size_t>(joint.parent)] * Affine{Rotation(a.pitch, a.yaw, a.roll), joint.offset};
         }
     }
     std::size_t count = 0;
     for (const RigShape& shape : rig.shapes) {
         if (shape.prop != 0 && shape.prop != pose.prop) continue;
         if (count == out.size()) break;
-        out[count++] = {world[static_cast<std::size_t>(shape.joint)] * shape.local, shape.kind, shape.slot, shape.part};
+        const Affine& w = world[static_cast<std::size_t>(shape.joint)];
+        glm::mat3 linear = shape.rotated ? w.rotation * shape.rotation : w.rotation;
+        linear[0] *= shape.size.x;
+        linear[1] *= shape.size.y;
+        linear[2] *= shape.size.z;
+        out[count++] = {ToMatrix(linear, w.rotation * shape.center + w.translation), shape.kind, shape.slot, shape.part};
     }
     return count;
 }

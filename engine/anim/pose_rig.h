@@ -40,13 +40,17 @@ struct RigJoint {
     glm::vec3 offset{0.0f};   // rest position in the parent's frame (the model for the root)
 };
 
+// A unit primitive fixed to a joint: scaled by `size`, turned by `rotation`, moved to `center`.
 struct RigShape {
     std::int8_t joint = 0;
     PrimitiveKind kind = PrimitiveKind::Box;
     ColorSlot slot = ColorSlot::Skin;
     std::uint8_t part = 0;
     std::uint8_t prop = 0;  // 0: always drawn; else drawn only when RigPose::prop matches
-    glm::mat4 local{1.0f};  // unit primitive into the joint's frame
+    bool rotated = false;   // false: `rotation` is the identity and is skipped
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
+    glm::mat3 rotation{1.0f};
 };
 
 using PoseFn = void (*)(float phase, RigPose& pose);
@@ -64,9 +68,9 @@ struct Rig {
     std::size_t max_parts = 0;
 };
 
-// Unit primitive scaled to `size`, turned by `rotation_deg` (same order as JointAngles:
-// x = pitch, y = yaw, z = roll) and centred at `center`.
-glm::mat4 ShapeMatrix(glm::vec3 center, glm::vec3 size, glm::vec3 rotation_deg = glm::vec3(0.0f));
+// A shape on `joint`; `rotation_deg` uses the order of JointAngles (x pitch, y yaw, z roll).
+RigShape MakeShape(int joint, PrimitiveKind kind, ColorSlot slot, std::uint8_t part, glm::vec3 center,
+                   glm::vec3 size, glm::vec3 rotation_deg = glm::vec3(0.0f), std::uint8_t prop = 0);
 
 PoseFn FindPose(const Rig& rig, std::uint32_t state);  // the fallback when the state has none
 RigPose BlendPoses(const RigPose& from, const RigPose& to, float t);
