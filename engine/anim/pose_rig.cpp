@@ -4,7 +4,6 @@
 
 #include <glm/trigonometric.hpp>
 
-
 namespace st::pose {
 namespace {
 

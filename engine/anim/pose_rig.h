@@ -10,7 +10,7 @@
 #include <numbers>
 #include <span>
 
-#include <glm/mat4x4.hpp>
+#include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/anim/anim_pose_input.h"
