@@ -35,7 +35,7 @@ TEST(DriverE2E, LoadsFindsGetsSetsCallsAndSteps) {
     json log = p.Request({{"cmd", "log"}, {"since", 0}});
     bool warned = false;
     for (const auto& line : log["lines"])
-        if (line["text"].get<std::string>().find("no state 'Fly'") != std::string::npos) warned = true;
+        if (line["text"].get<std::string>().find("no state \"Fly\"") != std::string::npos) warned = true;
     EXPECT_TRUE(warned);
     EXPECT_EQ(p.Request({{"cmd", "quit"}})["ok"], true);
     EXPECT_EQ(p.Finish(), 0);
