@@ -1,0 +1,141 @@
+#pragma once
+// PlayerMoveController: the behaviour on the player object (tagged "Player") below
+// "PlayerGroup". It holds the player's figures, the action state, the shown character model
+// and its equipment, the touch controls and every scene reference the player's logic uses.
+// Persons read its iLanguage and its position; the director reads and writes its figures.
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/list.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/physics/physics_body.h"
+#include "engine/ui/widgets.h"
+#include "game/shared/player_enums.h"
+
+namespace st::game {
+
+// Classes of other parts of the game that the controller refers to. Their references stay
+// out of the registry until the classes exist in full.
+class Person;
+class Vehicle;
+class ActionEventObject;
+class GameManager;
+class MessageData;
+class Character;
+class Weapon;
+class RightWeapon;
+class RightHand;
+class LeftHand;
+
+class PlayerMoveController : public Behaviour {
+    ST_COMPONENT(PlayerMoveController)
+public:
+    using PlayerState = game::PlayerState;
+    using WeaponType = game::WeaponType;
+    using PlayerClothes = game::PlayerClothes;
+    using InputType = game::InputType;
+
+    // Figures of the player.
+    int iHp = 100;
+    int MAX_HP = 100;
+    int iMoney = 5000;
+    int iLevel = 1;
+    int iExp = 0;
+    int iFelldownEnemyCount = 0;
+    int iAttackPower = 25;
+    int iDefensePower = 0;
+    int iToilet = 20000;
+    std::string strNameEN = "Riraro Kurobane";
+    std::string strNameJP = "黒羽 diz";
+    int iLanguage = 0;  // 0 English, 1 Japanese
+
+    // Movement and action state.
+    InputType inputType = InputType::Normal;
+    float speedMovements = 5.0f;
+    float iSpeedWalk = 5.0f;
+    float iSpeedBike = 10.0f;
+    float iSpeedCar = 20.0f;
+    float controllerMoveX = 0;
+    float controllerMoveY = 0;
+    PlayerState playerState = PlayerState::Idle;
+    float lastAttackTime = 999;
+    float attackTimePersistence = 1.0f;
+    float attackTimeFrequency = 2.0f;
+    int frameCount = 0;
+    float prevTime = 0;
+    float fps = 0;
+    bool continuousRightController = true;
+
+    // Character model and equipment.
+    List<Ref<Character>> characterList;
+    int iSelectedCharacterNo = 0;
+    int iSelectedCharacterId = 0;
+    int iNormalCharacterNo = 0;
+    int iCharacterNakedNo = 15;
+    int iCharacterBathTowelNo = 12;
+    int iCharacterSwimwearNo = 16;
+    Ref<Animator> _animation;
+    Ref<GameObject> _node;           // the player object itself
+    Ref<GameObject> _characternode;  // the character model, turned toward the stick direction
+    Ref<PhysicsBody> _characterBody;
+    // The touch controls' objects: movement stick, turn drag area, left and right touch pads.
+    Ref<GameObject> _movementJoystick;
+    Ref<GameObject> _rotationTouchArea;
+    Ref<GameObject> leftController;
+    Ref<GameObject> rightController;
+    List<Ref<Weapon>> weaponList;
+    Ref<RightWeapon> rightWeapon;
+    Ref<RightHand> rightHand;
+    Ref<LeftHand> leftHand;
+    bool doesWeaponHave = false;
+    Ref<Weapon> currentWeapon;
+    Ref<Weapon> targetWeapon;
+    int iWeaponNo = 0;
+    int iSelectedWeapon = 0;
+
+    // Targets and scene references.
+    Ref<Person> targetPerson;
+    Ref<Vehicle> targetVehicle;
+    Ref<ActionEventObject> currentActionObject;
+    bool isVehicleRide = false;
+    Ref<GameObject> root;
+    Ref<GameObject> vehicles;
+    Ref<GameObject> playerGroup;
+    Ref<GameManager> gameManager;
+    Ref<MessageData> messageData;
+    Ref<GameObject> character;  // where a ridden bike or car is hung
+    Ref<GameObject> mainCamera;
+    Ref<GameObject> mainCameraBike;
+    Ref<GameObject> mainCameraCar;
+    Ref<GameObject> mainCameraInner;
+    Ref<GameObject> canvasMenu;
+    Ref<GameObject> canvasCommandMenu;
+    Ref<GameObject> canvasPersonInfo;
+    Ref<Text> textHp;
+    Ref<Text> textMoney;
+    Ref<Text> textName;
+    Ref<Text> textFps;
+    Ref<Button> buttonMessage;
+    Ref<Text> textMessage;
+    Ref<Image> imageComment;
+    Ref<Text> textComment;
+    Ref<Text> textTargetPersonInfo;
+    Ref<Text> textTargetPersonNo;
+    Ref<Text> textTargetPersonName;
+    Ref<Text> textTargetPersonHp;
+    Ref<Text> textTargetPersonMoney;
+    Ref<Text> textTargetPersonToilet;
+    Ref<Text> textTargetPersonFriendship;
+    Ref<Text> textTargetPersonRelationship;
+    List<Ref<Text>> textGoList;
+    List<Ref<Text>> textEventList;
+    List<Ref<Text>> textPersonActionList;
+    Ref<Text> textChangeLanguage;
+    Ref<Text> textRewardAd;
+    Ref<Text> textSave;
+    List<Vec3> places{Vec3{0, 0, 0}, Vec3{0, 0, 0}};  // the player's own jump points
+};
+
+}  // namespace st::game
