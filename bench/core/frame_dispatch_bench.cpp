@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -31,13 +32,15 @@ void BM_FrameDispatch(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) engine.Tick();  // start-ups and list reconciliation done
     const long long before = g_allocations.load();
     long long frames = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         engine.Tick();
         ++frames;
     }
+    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     const long long allocs = g_allocations.load() - before;
-    state.counters["ns_per_behaviour"] = benchmark::Counter(
-        double(count) * double(frames), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Each behaviour gets Update and LateUpdate every frame; this is the cost of both.
+    state.counters["ns_per_behaviour"] = frames ? ns / (double(frames) * count) : 0;
     state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0;
     state.SetItemsProcessed(state.iterations() * count);
 }
