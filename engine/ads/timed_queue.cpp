@@ -8,15 +8,13 @@ namespace st::ads {
 
 void TimedQueue::Schedule(double delay_seconds, std::function<void()> action) {
     const double delay = std::isfinite(delay_seconds) ? std::max(0.0, delay_seconds) : 0.0;
-    items_.push_back(Item{now_ + delay, pump_serial_ + 1, next_order_++, std::move(action)});
+    items_.push_back(Item{now_ + delay, next_order_++, std::move(action)});
 }
 
 void TimedQueue::Pump(double now_seconds) {
     if (std::isfinite(now_seconds)) now_ = std::max(now_, now_seconds);
-    ++pump_serial_;
-    const auto waiting = [&](const Item& item) {
-        return item.due > now_ || item.first_pump > pump_serial_;
-    };
+    // Due items leave the list before any runs, so what they schedule waits for a later Pump.
+    const auto waiting = [&](const Item& item) { return item.due > now_; };
     const auto split = std::stable_partition(items_.begin(), items_.end(), waiting);
     std::vector<Item> due(std::make_move_iterator(split), std::make_move_iterator(items_.end()));
     items_.erase(split, items_.end());

@@ -13,8 +13,8 @@ public:
     // Runs delay seconds after the last pump's time, at the earliest in the next Pump.
     void Schedule(double delay_seconds, std::function<void()> action);
 
-    // Advances the clock (never backwards) and runs the due actions in order of due time, then
-    // of scheduling.
+    // Advances the clock (never backwards) and runs the actions that were due when it began, in
+    // order of due time, then of scheduling.
     void Pump(double now_seconds);
 
     double now() const { return now_; }
@@ -23,13 +23,11 @@ public:
 private:
     struct Item {
         double due;
-        std::uint64_t first_pump;  // the pump serial from which it may run
         std::uint64_t order;
         std::function<void()> action;
     };
     std::vector<Item> items_;
     double now_ = 0.0;
-    std::uint64_t pump_serial_ = 0;
     std::uint64_t next_order_ = 0;
 };
 

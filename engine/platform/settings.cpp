@@ -19,8 +19,10 @@ using nlohmann::json;
 
 std::string Quoted(const std::string& value) { return "\"" + EscapeForLog(value, 60) + "\""; }
 
+// Keys come from the file, so they are escaped to keep each message on one line.
 std::string Join(const std::string& path, const std::string& key) {
-    return path.empty() ? key : path + "." + key;
+    const std::string k = EscapeForLog(key, 60);
+    return path.empty() ? k : path + "." + k;
 }
 
 // Walks the document and collects every fault with the path of its setting.
@@ -297,7 +299,7 @@ void ReadInput(Reader& r, const json& root, InputMap& out) {
     r.OnlyKnownKeys(*input, "input", {"axes", "buttons"});
     if (const json* axes = r.Object(*input, "input", "axes", true)) {
         for (auto it = axes->begin(); it != axes->end(); ++it) {
-            const std::string path = "input.axes." + it.key();
+            const std::string path = Join("input.axes", it.key());
             if (it.key().empty()) r.Error(path, "an axis needs a name");
             if (!it->is_object()) {
                 r.Error(path, "must be an object with \"negative\" and \"positive\" key lists");
@@ -307,16 +309,20 @@ void ReadInput(Reader& r, const json& root, InputMap& out) {
             InputAxisKeys keys;
             if (auto n = it->find("negative"); n != it->end()) keys.negative = r.Names(*n, path + ".negative");
             if (auto p = it->find("positive"); p != it->end()) keys.positive = r.Names(*p, path + ".positive");
-            if (keys.negative.empty() && keys.positive.empty()) r.Error(path, "binds no key");
+            auto listed = [&](const char* side) {
+                auto list = it->find(side);
+                return list != it->end() && !(list->is_array() && list->empty());
+            };
+            if (!listed("negative") && !listed("positive")) r.Error(path, "binds no key");
             out.axes[it.key()] = std::move(keys);
         }
     }
     if (const json* buttons = r.Object(*input, "input", "buttons", true)) {
         for (auto it = buttons->begin(); it != buttons->end(); ++it) {
-            const std::string path = "input.buttons." + it.key();
+            const std::string path = Join("input.buttons", it.key());
             if (it.key().empty()) r.Error(path, "a button needs a name");
             std::vector<std::string> keys = r.Names(*it, path);
-            if (keys.empty() && it->is_array()) r.Error(path, "binds no key");
+            if (it->is_array() && it->empty()) r.Error(path, "binds no key");
             out.buttons[it.key()] = std::move(keys);
         }
     }
