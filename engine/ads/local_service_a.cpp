@@ -13,7 +13,7 @@ using platform::AdShowOutcome;
 
 namespace {
 
-std::string UnitName(std::string_view id) { return "'" + platform::EscapeForLog(id, 40) + "'"; }
+std::string UnitName(std::string_view id) { return platform::QuoteForLog(id, 40); }
 
 bool IsColour(const Colour& c) {
     for (float v : {c.r, c.g, c.b, c.a}) {

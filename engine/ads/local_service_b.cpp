@@ -15,8 +15,8 @@ LocalServiceB::LocalServiceB(FullscreenVideo& video, const platform::LocalAdBeha
 
 void LocalServiceB::Initialize(std::string_view game_id) {
     if (!platform::IsGameIdForm(game_id)) {
-        Log::Error("ad service B: cannot initialise: the game id '" +
-                   platform::EscapeForLog(game_id, 20) + "' is not 7 decimal digits");
+        Log::Error("ad service B: cannot initialise: the game id " +
+                   platform::QuoteForLog(game_id, 20) + " is not 7 decimal digits");
         return;
     }
     if (init_ != Init::NotStarted) {

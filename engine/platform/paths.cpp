@@ -1,5 +1,7 @@
 #include "engine/platform/paths.h"
 
+#include "engine/platform/web_address.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +19,7 @@ std::string Env(const char* name) {
 ResolvedDir Absolute(const std::filesystem::path& p) {
     std::error_code ec;
     std::filesystem::path abs = std::filesystem::absolute(p, ec);
-    if (ec) return {{}, "cannot make '" + p.string() + "' absolute: " + ec.message()};
+    if (ec) return {{}, "cannot make " + QuoteForLog(p.string()) + " absolute: " + ec.message()};
     return {abs.lexically_normal(), {}};
 }
 
@@ -53,12 +55,12 @@ bool EnsurePrivateDirectory(const std::filesystem::path& dir, std::string* error
         partial /= part;
         struct stat st {};
         if (::stat(partial.c_str(), &st) == 0) {
-            if (!S_ISDIR(st.st_mode)) return fail("'" + partial.string() + "' is not a directory");
+            if (!S_ISDIR(st.st_mode)) return fail(QuoteForLog(partial.string()) + " is not a directory");
             continue;
         }
-        if (errno != ENOENT) return fail("cannot reach '" + partial.string() + "': " + std::strerror(errno));
+        if (errno != ENOENT) return fail("cannot reach " + QuoteForLog(partial.string()) + ": " + std::strerror(errno));
         if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            return fail("cannot create '" + partial.string() + "': " + std::strerror(errno));
+            return fail("cannot create " + QuoteForLog(partial.string()) + ": " + std::strerror(errno));
         }
     }
     return true;

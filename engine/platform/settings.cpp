@@ -17,7 +17,7 @@ namespace {
 
 using nlohmann::json;
 
-std::string Quoted(const std::string& value) { return "\"" + EscapeForLog(value, 60) + "\""; }
+std::string Quoted(const std::string& value) { return QuoteForLog(value, 60); }
 
 // Keys come from the file, so they are escaped to keep each message on one line.
 std::string Join(const std::string& path, const std::string& key) {

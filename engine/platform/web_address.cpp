@@ -145,4 +145,11 @@ std::string EscapeForLog(std::string_view text, std::size_t max_length) {
     return out;
 }
 
+std::string QuoteForLog(std::string_view text, std::size_t max_length) {
+    std::string out = "'";
+    out += EscapeForLog(text, max_length);
+    out += '\'';
+    return out;
+}
+
 }  // namespace st::platform

@@ -17,5 +17,7 @@ WebAddressCheck CheckWebAddress(std::string_view address);
 
 // The address made safe for one log line: bytes outside printable ASCII become \xNN.
 std::string EscapeForLog(std::string_view text, std::size_t max_length = 200);
+// The same in single quotes.
+std::string QuoteForLog(std::string_view text, std::size_t max_length = 200);
 
 }  // namespace st::platform

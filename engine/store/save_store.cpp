@@ -20,9 +20,9 @@ constexpr const char* kUpsert =
     "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
     "excluded.value";
 
-std::string Key(std::string_view key) { return "'" + platform::EscapeForLog(key, 80) + "'"; }
+std::string Key(std::string_view key) { return platform::QuoteForLog(key, 80); }
 
-std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Quote(const std::filesystem::path& p) { return platform::QuoteForLog(p.string()); }
 
 bool IsBadFileCode(int rc) {
     const int primary = rc & 0xff;

@@ -66,13 +66,13 @@ TEST(AdsSubscription, ATokenMayOutliveItsSignalAndMove) {
 
 TEST(AdsCallbackTable, EachRequestGetsOnlyItsOwnResultOnce) {
     CallbackTable<int> table;
-    std::vector<std::string> calls;
-    auto [a, id_a] = table.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
-    auto [b, id_b] = table.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    std::vector<std::pair<char, int>> calls;
+    auto [a, id_a] = table.Add([&](int v) { calls.emplace_back('a', v); });
+    auto [b, id_b] = table.Add([&](int v) { calls.emplace_back('b', v); });
     table.Deliver(id_b, 2);
     table.Deliver(id_a, 1);
     table.Deliver(id_a, 9);  // already answered
-    EXPECT_EQ(calls, (std::vector<std::string>{"b2", "a1"}));
+    EXPECT_EQ(calls, (std::vector<std::pair<char, int>>{{'b', 2}, {'a', 1}}));
     EXPECT_EQ(table.PendingCount(), 0u);
 }
 
