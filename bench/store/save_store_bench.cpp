@@ -14,7 +14,8 @@ namespace {
 struct BenchStore {
     BenchStore() {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/schooltown-bench-XXXXXX";
+        std::string pattern =
+            std::string(base && *base ? base : "/tmp") + "/schooltown-bench-XXXXXX";
         dir = ::mkdtemp(pattern.data()) ? pattern : std::string();
         store = st::SaveStore::OpenInDirectory(dir);
     }

@@ -30,7 +30,9 @@ LocalServiceA::LocalServiceA(FullscreenVideo& video, const platform::LocalAdBeha
 
 // --- initialisation ---
 
-void LocalServiceA::SetSdkKey(std::string_view key) { sdk_key_ = platform::SecretString(std::string(key)); }
+void LocalServiceA::SetSdkKey(std::string_view key) {
+    sdk_key_ = platform::SecretString(std::string(key));
+}
 
 void LocalServiceA::Initialize() {
     if (!platform::IsSdkKeyForm(sdk_key_.Reveal())) {
@@ -64,7 +66,8 @@ Subscription LocalServiceA::OnInitialized(std::function<void(const SdkInitialise
 
 // --- banners ---
 
-LocalServiceA::Banner* LocalServiceA::FindBanner(std::string_view ad_unit_id, const char* operation) {
+LocalServiceA::Banner* LocalServiceA::FindBanner(std::string_view ad_unit_id,
+                                                 const char* operation) {
     auto it = banners_.find(ad_unit_id);
     if (it == banners_.end()) {
         Log::Warning(std::string("ad service A: ") + operation + ": no banner was created for " +
@@ -116,7 +119,8 @@ std::vector<BannerView> LocalServiceA::VisibleBanners() const {
 
 // --- rewarded ads ---
 
-void LocalServiceA::FailLater(const std::string& ad_unit_id, std::int32_t code, std::string message) {
+void LocalServiceA::FailLater(const std::string& ad_unit_id, std::int32_t code,
+                              std::string message) {
     queue_.Schedule(0.0, [this, ad_unit_id, code, message = std::move(message)] {
         load_failed_.Deliver({ad_unit_id, code, message});
     });
@@ -125,7 +129,8 @@ void LocalServiceA::FailLater(const std::string& ad_unit_id, std::int32_t code, 
 void LocalServiceA::LoadRewardedAd(std::string_view ad_unit_id) {
     const std::string id(ad_unit_id);
     if (!platform::IsAdUnitIdForm(id)) {
-        Log::Warning("ad service A: load: " + UnitName(id) + " is not 16 lowercase hexadecimal digits");
+        Log::Warning("ad service A: load: " + UnitName(id) +
+                     " is not 16 lowercase hexadecimal digits");
         FailLater(id, kErrorInvalidAdUnit, "invalid ad unit");
         return;
     }
@@ -226,7 +231,8 @@ Subscription LocalServiceA::OnRewardedAdLoadFailed(std::function<void(const AdEr
 Subscription LocalServiceA::OnRewardedAdDisplayed(std::function<void(const AdInfo&)> handler) {
     return displayed_.Subscribe(std::move(handler));
 }
-Subscription LocalServiceA::OnRewardedAdFailedToDisplay(std::function<void(const AdError&)> handler) {
+Subscription LocalServiceA::OnRewardedAdFailedToDisplay(
+    std::function<void(const AdError&)> handler) {
     return failed_to_display_.Subscribe(std::move(handler));
 }
 Subscription LocalServiceA::OnRewardedAdClicked(std::function<void(const AdInfo&)> handler) {

@@ -34,7 +34,8 @@ public:
     virtual Subscription OnRewardedAdLoaded(std::function<void(const AdInfo&)> handler) = 0;
     virtual Subscription OnRewardedAdLoadFailed(std::function<void(const AdError&)> handler) = 0;
     virtual Subscription OnRewardedAdDisplayed(std::function<void(const AdInfo&)> handler) = 0;
-    virtual Subscription OnRewardedAdFailedToDisplay(std::function<void(const AdError&)> handler) = 0;
+    virtual Subscription OnRewardedAdFailedToDisplay(
+        std::function<void(const AdError&)> handler) = 0;
     virtual Subscription OnRewardedAdClicked(std::function<void(const AdInfo&)> handler) = 0;
     virtual Subscription OnRewardedAdHidden(std::function<void(const AdInfo&)> handler) = 0;
     virtual Subscription OnRewardedAdReceivedReward(

@@ -3,11 +3,18 @@
 // (its owner, say a scene's manager, is destroyed, or Reset is called) the handler is gone and
 // is never called again, even for an event already being delivered. Tokens may outlive the
 // signal. Single-threaded: everything runs on the main thread.
+//
+// A handler that throws ends only its own call: one error line is written and the delivery goes
+// on to the next handler, so one broken scene object cannot swallow another's events.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/log.h"
 
 namespace st::ads {
 
@@ -79,7 +86,13 @@ public:
         const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
         for (const std::shared_ptr<Entry>& entry : snapshot) {
             if (entry->removed || (target != 0 && entry->id != target)) continue;
-            entry->handler(event);  // entry is kept alive by the snapshot during the call
+            try {
+                entry->handler(event);  // entry is kept alive by the snapshot during the call
+            } catch (const std::exception& e) {
+                Log::Error(std::string("ads: an event handler failed: ") + e.what());
+            } catch (...) {
+                Log::Error("ads: an event handler failed");
+            }
         }
     }
 

@@ -55,12 +55,16 @@ bool EnsurePrivateDirectory(const std::filesystem::path& dir, std::string* error
         partial /= part;
         struct stat st {};
         if (::stat(partial.c_str(), &st) == 0) {
-            if (!S_ISDIR(st.st_mode)) return fail(QuoteForLog(partial.string()) + " is not a directory");
+            if (!S_ISDIR(st.st_mode))
+                return fail(QuoteForLog(partial.string()) + " is not a directory");
             continue;
         }
-        if (errno != ENOENT) return fail("cannot reach " + QuoteForLog(partial.string()) + ": " + std::strerror(errno));
+        if (errno != ENOENT)
+            return fail("cannot reach " + QuoteForLog(partial.string()) + ": " +
+                        std::strerror(errno));
         if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            return fail("cannot create " + QuoteForLog(partial.string()) + ": " + std::strerror(errno));
+            return fail("cannot create " + QuoteForLog(partial.string()) + ": " +
+                        std::strerror(errno));
         }
     }
     return true;

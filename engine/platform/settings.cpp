@@ -180,7 +180,8 @@ void ReadServiceA(Reader& r, const json& ads, AdSettings& out) {
         if (auto id = r.String(*a, path, name, true)) {
             *target = *id;
             if (!IsAdUnitIdForm(*id)) {
-                r.Error(Join(path, name), "must be 16 lowercase hexadecimal digits, not " + Quoted(*id));
+                r.Error(Join(path, name),
+                        "must be 16 lowercase hexadecimal digits, not " + Quoted(*id));
             }
         }
     }
@@ -193,18 +194,21 @@ void ReadServiceB(Reader& r, const json& ads, AdSettings& out) {
     r.OnlyKnownKeys(*b, path, {"game_id"});
     if (auto id = r.String(*b, path, "game_id", true)) {
         out.game_id = *id;
-        if (!IsGameIdForm(*id)) r.Error(path + ".game_id", "must be 7 decimal digits, not " + Quoted(*id));
+        if (!IsGameIdForm(*id))
+            r.Error(path + ".game_id", "must be 7 decimal digits, not " + Quoted(*id));
     }
 }
 
 void ReadBehaviour(Reader& r, const json& j, const std::string& path, LocalAdBehaviour& out) {
     constexpr double kMaxSeconds = 600.0;
-    out.latency_seconds = r.Number(j, path, "latency_seconds", 0.0, kMaxSeconds, out.latency_seconds);
+    out.latency_seconds =
+        r.Number(j, path, "latency_seconds", 0.0, kMaxSeconds, out.latency_seconds);
     if (auto name = r.String(j, path, "load", false)) {
         if (auto v = ParseAdLoadOutcome(*name)) {
             out.load = *v;
         } else {
-            r.Error(path + ".load", "must be \"fill\", \"no_fill\" or \"failure\", not " + Quoted(*name));
+            r.Error(path + ".load",
+                    "must be \"fill\", \"no_fill\" or \"failure\", not " + Quoted(*name));
         }
     }
     if (auto name = r.String(j, path, "show", false)) {
@@ -216,8 +220,8 @@ void ReadBehaviour(Reader& r, const json& j, const std::string& path, LocalAdBeh
         }
     }
     out.video_seconds = r.Number(j, path, "video_seconds", 0.001, kMaxSeconds, out.video_seconds);
-    out.skip_after_seconds =
-        r.Number(j, path, "skip_after_seconds", 0.0, out.video_seconds, std::min(out.skip_after_seconds, out.video_seconds));
+    out.skip_after_seconds = r.Number(j, path, "skip_after_seconds", 0.0, out.video_seconds,
+                                      std::min(out.skip_after_seconds, out.video_seconds));
 }
 
 void ReadLocal(Reader& r, const json& ads, AdSettings& out) {
@@ -230,7 +234,8 @@ void ReadLocal(Reader& r, const json& ads, AdSettings& out) {
                                    "skip_after_seconds", "reward_label", "reward_amount"});
         ReadBehaviour(r, *a, path, out.local_a);
         if (auto label = a->find("reward_label"); label != a->end()) {
-            if (auto s = r.NonEmptyName(*label, path + ".reward_label")) out.local_a_reward.label = *s;
+            if (auto s = r.NonEmptyName(*label, path + ".reward_label"))
+                out.local_a_reward.label = *s;
         }
         out.local_a_reward.amount = r.Integer(*a, path, "reward_amount", 0,
                                               std::numeric_limits<std::int32_t>::max(),
@@ -285,7 +290,8 @@ void ReadCrossPromotion(Reader& r, const json& root, CrossPromotion& out) {
         if (auto address = r.String(app, path, "store_address", linked)) {
             const WebAddressCheck check = CheckWebAddress(*address);
             if (!check.ok) {
-                r.Error(path + ".store_address", "is not a usable http/https address: " + check.reason);
+                r.Error(path + ".store_address",
+                        "is not a usable http/https address: " + check.reason);
             }
             entry.store_address = *address;
         }
@@ -307,8 +313,10 @@ void ReadInput(Reader& r, const json& root, InputMap& out) {
             }
             r.OnlyKnownKeys(*it, path, {"negative", "positive"});
             InputAxisKeys keys;
-            if (auto n = it->find("negative"); n != it->end()) keys.negative = r.Names(*n, path + ".negative");
-            if (auto p = it->find("positive"); p != it->end()) keys.positive = r.Names(*p, path + ".positive");
+            if (auto n = it->find("negative"); n != it->end())
+                keys.negative = r.Names(*n, path + ".negative");
+            if (auto p = it->find("positive"); p != it->end())
+                keys.positive = r.Names(*p, path + ".positive");
             auto listed = [&](const char* side) {
                 auto list = it->find(side);
                 return list != it->end() && !(list->is_array() && list->empty());

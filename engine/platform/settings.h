@@ -37,7 +37,8 @@ struct SettingsLoad {
 // the log's error channel.
 SettingsLoad ParseSettings(std::string_view json_text, std::string_view source,
                            const SettingsOverrides& overrides = {});
-SettingsLoad LoadSettings(const std::filesystem::path& path, const SettingsOverrides& overrides = {});
+SettingsLoad LoadSettings(const std::filesystem::path& path,
+                          const SettingsOverrides& overrides = {});
 
 // $SCHOOLTOWN_AD_SDK_KEY when set and not empty.
 SettingsOverrides SettingsOverridesFromEnvironment();

@@ -14,16 +14,9 @@ bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' &&
 
 // Path, query and fragment characters: unreserved, sub-delims, ':', '@', '/', '?', '#', '%'.
 bool IsPathChar(char c) {
-    if (IsAlpha(c) || IsDigit(c)) return true;
-    switch (c) {
-        case '-': case '.': case '_': case '~':
-        case '!': case '$': case '&': case '\'': case '(': case ')':
-        case '*': case '+': case ',': case ';': case '=':
-        case ':': case '@': case '/': case '?': case '#': case '%':
-            return true;
-        default:
-            return false;
-    }
+    constexpr std::string_view kPunctuation = "-._~!$&'()*+,;=:@/?#%";
+    return IsAlpha(c) || IsDigit(c) ||
+           (c != '\0' && kPunctuation.find(c) != std::string_view::npos);
 }
 
 std::string LowerAscii(std::string_view s) {

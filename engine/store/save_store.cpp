@@ -222,7 +222,8 @@ std::int32_t SaveStore::LoadInt(std::string_view key, std::int32_t fallback) con
     }
     if (row.integer < std::numeric_limits<std::int32_t>::min() ||
         row.integer > std::numeric_limits<std::int32_t>::max()) {
-        Log::Warning("save store: " + Key(key) + " holds an integer outside 32 bits; using the default");
+        Log::Warning("save store: " + Key(key) +
+                     " holds an integer outside 32 bits; using the default");
         return fallback;
     }
     return std::int32_t(row.integer);

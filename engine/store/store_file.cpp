@@ -38,7 +38,8 @@ bool AnyTaken(const std::string& base) {
 
 FileState Inspect(const std::filesystem::path& file) {
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) return errno == ENOENT ? FileState::Missing : FileState::NotRegular;
+    if (::stat(file.c_str(), &st) != 0)
+        return errno == ENOENT ? FileState::Missing : FileState::NotRegular;
     return S_ISREG(st.st_mode) ? FileState::Regular : FileState::NotRegular;
 }
 

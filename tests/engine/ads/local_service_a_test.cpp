@@ -19,12 +19,14 @@ using test::kReward;
 struct RecordingScene {
     explicit RecordingScene(AdServiceA& a) {
         auto add = [&](Subscription s) { tokens.push_back(std::move(s)); };
-        add(a.OnInitialized([this](const SdkInitialised& e) { Note(e.ok ? "initialised" : "init failed"); }));
+        add(a.OnInitialized(
+            [this](const SdkInitialised& e) { Note(e.ok ? "initialised" : "init failed"); }));
         add(a.OnRewardedAdLoaded([this](const AdInfo& e) { Note("loaded " + e.ad_unit_id); }));
         add(a.OnRewardedAdLoadFailed([this](const AdError& e) {
             Note("load failed " + e.ad_unit_id + " " + std::to_string(e.error_code));
         }));
-        add(a.OnRewardedAdDisplayed([this](const AdInfo& e) { Note("displayed " + e.ad_unit_id); }));
+        add(a.OnRewardedAdDisplayed(
+            [this](const AdInfo& e) { Note("displayed " + e.ad_unit_id); }));
         add(a.OnRewardedAdFailedToDisplay([this](const AdError& e) {
             Note("display failed " + e.ad_unit_id + " " + std::to_string(e.error_code));
         }));
@@ -116,17 +118,25 @@ TEST_P(AdsServiceAPaths, DeliversTheEventsInOrder) {
 const std::string L = "loaded " + kReward, D = "displayed " + kReward, H = "hidden " + kReward,
                   C = "clicked " + kReward, R = "reward coins 5";
 
+constexpr auto Fill = AdLoadOutcome::Fill;
+constexpr auto Finish = AdShowOutcome::Finish;
+constexpr auto Manual = AdShowOutcome::Manual;
+const std::nullopt_t no = std::nullopt;
+
 INSTANTIATE_TEST_SUITE_P(
     Table, AdsServiceAPaths,
     ::testing::Values(
-        Path{"WatchedToTheEnd", AdLoadOutcome::Fill, AdShowOutcome::Finish, {}, {}, {}, {L, D, R, H}},
-        Path{"NoFill", AdLoadOutcome::NoFill, AdShowOutcome::Finish, {}, {}, {}, {"load failed " + kReward + " 204"}},
-        Path{"NetworkFailure", AdLoadOutcome::Failure, AdShowOutcome::Finish, {}, {}, {}, {"load failed " + kReward + " -1009"}},
-        Path{"Skipped", AdLoadOutcome::Fill, AdShowOutcome::Skip, {}, {}, {}, {L, D, H}},
-        Path{"FailsToDisplay", AdLoadOutcome::Fill, AdShowOutcome::Fail, {}, {}, {}, {L, "display failed " + kReward + " -4205"}},
-        Path{"ManualClickedThenClosed", AdLoadOutcome::Fill, AdShowOutcome::Manual, 1.0, {}, 12.0, {L, D, C, R, H}},
-        Path{"ManualSkipped", AdLoadOutcome::Fill, AdShowOutcome::Manual, {}, 4.0, {}, {L, D, H}},
-        Path{"FinishClickedOnTheWay", AdLoadOutcome::Fill, AdShowOutcome::Finish, 2.0, {}, {}, {L, D, C, R, H}}),
+        Path{"WatchedToTheEnd", Fill, Finish, no, no, no, {L, D, R, H}},
+        Path{"NoFill", AdLoadOutcome::NoFill, Finish, no, no, no,
+             {"load failed " + kReward + " 204"}},
+        Path{"NetworkFailure", AdLoadOutcome::Failure, Finish, no, no, no,
+             {"load failed " + kReward + " -1009"}},
+        Path{"Skipped", Fill, AdShowOutcome::Skip, no, no, no, {L, D, H}},
+        Path{"FailsToDisplay", Fill, AdShowOutcome::Fail, no, no, no,
+             {L, "display failed " + kReward + " -4205"}},
+        Path{"ManualClickedThenClosed", Fill, Manual, 1.0, no, 12.0, {L, D, C, R, H}},
+        Path{"ManualSkipped", Fill, Manual, no, 4.0, no, {L, D, H}},
+        Path{"FinishClickedOnTheWay", Fill, Finish, 2.0, no, no, {L, D, C, R, H}}),
     [](const ::testing::TestParamInfo<Path>& param) { return std::string(param.param.name); });
 
 TEST_F(AdsServiceA, ShowingWithoutAReadyAdFailsToDisplay) {
@@ -143,14 +153,16 @@ TEST_F(AdsServiceA, TwoRequestsBackToBackAreAnsweredInOrder) {
     a_.LoadRewardedAd(test::kOtherReward);
     a_.LoadRewardedAd(kReward);  // already loading: no second answer
     Pump(t_ + 1.0);
-    EXPECT_EQ(scene_->Take(), (std::vector<std::string>{
-                                  "loaded " + kReward, "load failed " + test::kOtherReward + " 204"}));
+    EXPECT_EQ(scene_->Take(),
+              (std::vector<std::string>{"loaded " + kReward,
+                                        "load failed " + test::kOtherReward + " 204"}));
 
     // Two shows in one frame: the first plays, the second finds no ready ad.
     a_.ShowRewardedAd(kReward);
     a_.ShowRewardedAd(kReward);
     Pump(t_ + 10.25);
-    EXPECT_EQ(scene_->Take(), (std::vector<std::string>{D, "display failed " + kReward + " -24", R, H}));
+    EXPECT_EQ(scene_->Take(),
+              (std::vector<std::string>{D, "display failed " + kReward + " -24", R, H}));
 }
 
 TEST_F(AdsServiceA, ALoadAskedForByAHandlerWaitsForALaterPump) {
@@ -208,7 +220,8 @@ TEST_F(AdsServiceA, HandlersOfAnEndedSceneAreNeverCalled) {
 
 TEST(AdsServiceAKey, TheSdkKeyIsNeverLogged) {
     const std::string stem = "SECRETKEYSTEM";
-    for (const std::string& key : {stem + std::string(73, 'x'), stem + "-short", stem + std::string(72, 'x') + "!"}) {
+    for (const std::string& key :
+         {stem + std::string(73, 'x'), stem + "-short", stem + std::string(72, 'x') + "!"}) {
         LocalAds ads(test::TestSettings());
         LogCapture log;
         ads.a().SetSdkKey(key);
@@ -216,7 +229,8 @@ TEST(AdsServiceAKey, TheSdkKeyIsNeverLogged) {
         ads.a().CreateBanner(test::kBanner, BannerPosition::TopCenter);
         ads.a().LoadRewardedAd(kReward);
         ads.Pump(5.0);
-        for (const LogLine& line : log.Lines()) EXPECT_EQ(line.text.find(stem), std::string::npos) << line.text;
+        for (const LogLine& line : log.Lines())
+            EXPECT_EQ(line.text.find(stem), std::string::npos) << line.text;
     }
 }
 
@@ -228,7 +242,8 @@ TEST(AdsServiceAKey, AMalformedKeyFailsTheInitialisation) {
     ads.a().Initialize();
     ads.a().LoadRewardedAd(kReward);
     ads.Pump(5.0);
-    EXPECT_EQ(scene.Take(), (std::vector<std::string>{"init failed", "load failed " + kReward + " -5601"}));
+    EXPECT_EQ(scene.Take(),
+              (std::vector<std::string>{"init failed", "load failed " + kReward + " -5601"}));
     EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_FALSE(ads.a().IsInitialized());
 }

@@ -102,7 +102,8 @@ TEST_F(AdsServiceB, TwoShowsBackToBackEachGetOneResult) {
     Pump(t_ + 1.0);  // reloaded
     Subscription third = Show("third");
     Pump(t_ + 10.25);
-    EXPECT_EQ(results_, (std::vector<std::string>{"second failed", "first finished", "third finished"}));
+    EXPECT_EQ(results_,
+              (std::vector<std::string>{"second failed", "first finished", "third finished"}));
 }
 
 TEST_F(AdsServiceB, AShowWhileServiceAPlaysFails) {

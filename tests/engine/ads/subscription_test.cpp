@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 
 #include "engine/ads/subscription.h"
+#include "engine/core/log.h"
 
 namespace st::ads {
 namespace {
@@ -11,7 +13,8 @@ namespace {
 TEST(AdsSubscription, AnEndedTokenIsNeverCalled) {
     Signal<int> signal;
     std::vector<std::string> calls;
-    Subscription kept = signal.Subscribe([&](int v) { calls.push_back("kept " + std::to_string(v)); });
+    Subscription kept =
+        signal.Subscribe([&](int v) { calls.push_back("kept " + std::to_string(v)); });
     {
         Subscription scene = signal.Subscribe([&](int) { calls.push_back("ended"); });
     }
@@ -44,11 +47,25 @@ TEST(AdsSubscription, AHandlerMayEndItselfAndSubscribeOthers) {
     self = signal.Subscribe([&](int v) {
         calls.push_back("self " + std::to_string(v));
         self.Reset();
-        tokens.push_back(signal.Subscribe([&](int w) { calls.push_back("new " + std::to_string(w)); }));
+        tokens.push_back(
+            signal.Subscribe([&](int w) { calls.push_back("new " + std::to_string(w)); }));
     });
     signal.Deliver(1);  // the handler subscribed during delivery waits for the next event
     signal.Deliver(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"self 1", "new 2"}));
+}
+
+TEST(AdsSubscription, AThrowingHandlerEndsOnlyItsOwnCall) {
+    Signal<int> signal;
+    std::vector<int> seen;
+    Subscription broken = signal.Subscribe([](int) { throw std::out_of_range("list index 7"); });
+    Subscription fine = signal.Subscribe([&](int v) { seen.push_back(v); });
+    LogCapture log;
+    signal.Deliver(1);
+    signal.Deliver(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_NE(log.Errors()[0].find("list index 7"), std::string::npos);
 }
 
 TEST(AdsSubscription, ATokenMayOutliveItsSignalAndMove) {

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         DirCase{"RelativeFlag", {"saves/../data", "", "", "/home/u"}, kCwd + "/data"},
         DirCase{"EnvironmentNext", {"", "/env/dir", "/xdg", "/home/u"}, "/env/dir"},
         DirCase{"XdgDataHome", {"", "", "/xdg", "/home/u"}, "/xdg/schooltown"},
-        DirCase{"RelativeXdgIsIgnored", {"", "", "xdg", "/home/u"}, "/home/u/.local/share/schooltown"},
+        DirCase{
+            "RelativeXdgIsIgnored", {"", "", "xdg", "/home/u"}, "/home/u/.local/share/schooltown"},
         DirCase{"Home", {"", "", "", "/home/u"}, "/home/u/.local/share/schooltown"},
         DirCase{"RelativeHome", {"", "", "", "home"}, ""},
         DirCase{"Nothing", {"", "", "", ""}, ""}),

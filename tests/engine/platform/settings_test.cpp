@@ -14,7 +14,8 @@ namespace {
 
 using nlohmann::json;
 
-const std::filesystem::path kShipped = std::filesystem::path(ST_SOURCE_DIR) / "assets/config/settings.json";
+const std::filesystem::path kShipped =
+    std::filesystem::path(ST_SOURCE_DIR) / "assets/config/settings.json";
 
 json ShippedJson() {
     std::ifstream in(kShipped);
@@ -99,44 +100,70 @@ INSTANTIATE_TEST_SUITE_P(
         // SDK key.
         Change{"/ads/service_a/sdk_key", k85, "ads.service_a.sdk_key: must be exactly 86"},
         Change{"/ads/service_a/sdk_key", k87, "ads.service_a.sdk_key: must be exactly 86"},
-        Change{"/ads/service_a/sdk_key", std::string(85, 'a') + "+", "ads.service_a.sdk_key: must be exactly 86"},
-        Change{"/ads/service_a/sdk_key", std::string(85, 'a') + ".", "ads.service_a.sdk_key: must be exactly 86"},
+        Change{"/ads/service_a/sdk_key", std::string(85, 'a') + "+",
+               "ads.service_a.sdk_key: must be exactly 86"},
+        Change{"/ads/service_a/sdk_key", std::string(85, 'a') + ".",
+               "ads.service_a.sdk_key: must be exactly 86"},
         Change{"/ads/service_a/sdk_key", 5, "ads.service_a.sdk_key: must be a string"},
         Change{"/ads/service_a/sdk_key", std::nullopt, "ads.service_a.sdk_key: missing"},
         Change{"/ads/service_a/sdkKey", kGoodKey, "ads.service_a.sdkKey: unknown setting"},
         // Ad units and game id.
-        Change{"/ads/service_a/banner_ad_unit_id", "0123456789ABCDEF", "ads.service_a.banner_ad_unit_id: must be 16 lowercase"},
-        Change{"/ads/service_a/banner_ad_unit_id", "0123456789abcde", "ads.service_a.banner_ad_unit_id: must be 16 lowercase"},
-        Change{"/ads/service_a/banner_ad_unit_id", "0123456789abcdef0", "ads.service_a.banner_ad_unit_id: must be 16 lowercase"},
-        Change{"/ads/service_a/reward_ad_unit_id", "0123456789abcdeg", "ads.service_a.reward_ad_unit_id: must be 16 lowercase"},
-        Change{"/ads/service_a/reward_ad_unit_id", "", "ads.service_a.reward_ad_unit_id: must be 16 lowercase"},
-        Change{"/ads/service_b/game_id", "123456", "ads.service_b.game_id: must be 7 decimal digits"},
-        Change{"/ads/service_b/game_id", "12345678", "ads.service_b.game_id: must be 7 decimal digits"},
-        Change{"/ads/service_b/game_id", "12345a7", "ads.service_b.game_id: must be 7 decimal digits"},
+        Change{"/ads/service_a/banner_ad_unit_id", "0123456789ABCDEF",
+               "ads.service_a.banner_ad_unit_id: must be 16 lowercase"},
+        Change{"/ads/service_a/banner_ad_unit_id", "0123456789abcde",
+               "ads.service_a.banner_ad_unit_id: must be 16 lowercase"},
+        Change{"/ads/service_a/banner_ad_unit_id", "0123456789abcdef0",
+               "ads.service_a.banner_ad_unit_id: must be 16 lowercase"},
+        Change{"/ads/service_a/reward_ad_unit_id", "0123456789abcdeg",
+               "ads.service_a.reward_ad_unit_id: must be 16 lowercase"},
+        Change{"/ads/service_a/reward_ad_unit_id", "",
+               "ads.service_a.reward_ad_unit_id: must be 16 lowercase"},
+        Change{"/ads/service_b/game_id", "123456",
+               "ads.service_b.game_id: must be 7 decimal digits"},
+        Change{"/ads/service_b/game_id", "12345678",
+               "ads.service_b.game_id: must be 7 decimal digits"},
+        Change{"/ads/service_b/game_id", "12345a7",
+               "ads.service_b.game_id: must be 7 decimal digits"},
         Change{"/ads/service_b/game_id", 1234567, "ads.service_b.game_id: must be a string"},
         Change{"/ads/service_b", std::nullopt, "ads.service_b: missing"},
         // Local providers.
         Change{"/ads/local/service_a/load", "maybe", "ads.local.service_a.load: must be"},
         Change{"/ads/local/service_b/show", "watch", "ads.local.service_b.show: must be"},
-        Change{"/ads/local/service_a/latency_seconds", -1, "ads.local.service_a.latency_seconds: must lie"},
-        Change{"/ads/local/service_a/video_seconds", 0, "ads.local.service_a.video_seconds: must lie"},
-        Change{"/ads/local/service_b/skip_after_seconds", 100, "ads.local.service_b.skip_after_seconds: must lie"},
-        Change{"/ads/local/service_a/reward_amount", 1.5, "ads.local.service_a.reward_amount: must be a whole"},
-        Change{"/ads/local/service_a/reward_amount", 5000000000LL, "ads.local.service_a.reward_amount: must lie"},
-        Change{"/ads/local/service_b/preload_placements/0", "", "ads.local.service_b.preload_placements[0]: must not be empty"},
+        Change{"/ads/local/service_a/latency_seconds", -1,
+               "ads.local.service_a.latency_seconds: must lie"},
+        Change{"/ads/local/service_a/video_seconds", 0,
+               "ads.local.service_a.video_seconds: must lie"},
+        Change{"/ads/local/service_b/skip_after_seconds", 100,
+               "ads.local.service_b.skip_after_seconds: must lie"},
+        Change{"/ads/local/service_a/reward_amount", 1.5,
+               "ads.local.service_a.reward_amount: must be a whole"},
+        Change{"/ads/local/service_a/reward_amount", 5000000000LL,
+               "ads.local.service_a.reward_amount: must lie"},
+        Change{"/ads/local/service_b/preload_placements/0", "",
+               "ads.local.service_b.preload_placements[0]: must not be empty"},
         // Cross-promotion.
-        Change{"/cross_promotion/apps/0/store_address", "javascript:alert(1)", "cross_promotion.apps[0].store_address: is not a usable"},
-        Change{"/cross_promotion/apps/1/store_address", "https://example.com/a b", "cross_promotion.apps[1].store_address: is not a usable"},
-        Change{"/cross_promotion/apps/1/store_address", std::nullopt, "cross_promotion.apps[1].store_address: missing"},
-        Change{"/cross_promotion/apps/2/store_address", "mailto:x@example.com", "cross_promotion.apps[2].store_address: is not a usable"},
-        Change{"/cross_promotion/apps/0/title_jp", "", "cross_promotion.apps[0].title_jp: must not be empty"},
-        Change{"/cross_promotion/apps/1/title_en", std::nullopt, "cross_promotion.apps[1].title_en: missing"},
-        Change{"/cross_promotion/apps", json::array(), "cross_promotion.apps: must be a list of at least two"},
+        Change{"/cross_promotion/apps/0/store_address", "javascript:alert(1)",
+               "cross_promotion.apps[0].store_address: is not a usable"},
+        Change{"/cross_promotion/apps/1/store_address", "https://example.com/a b",
+               "cross_promotion.apps[1].store_address: is not a usable"},
+        Change{"/cross_promotion/apps/1/store_address", std::nullopt,
+               "cross_promotion.apps[1].store_address: missing"},
+        Change{"/cross_promotion/apps/2/store_address", "mailto:x@example.com",
+               "cross_promotion.apps[2].store_address: is not a usable"},
+        Change{"/cross_promotion/apps/0/title_jp", "",
+               "cross_promotion.apps[0].title_jp: must not be empty"},
+        Change{"/cross_promotion/apps/1/title_en", std::nullopt,
+               "cross_promotion.apps[1].title_en: missing"},
+        Change{"/cross_promotion/apps", json::array(),
+               "cross_promotion.apps: must be a list of at least two"},
         // Input map.
-        Change{"/input/axes/Horizontal/negative/0", "", "input.axes.Horizontal.negative[0]: must not be empty"},
-        Change{"/input/axes/Vertical/positive/1", 7, "input.axes.Vertical.positive[1]: must be a string"},
+        Change{"/input/axes/Horizontal/negative/0", "",
+               "input.axes.Horizontal.negative[0]: must not be empty"},
+        Change{"/input/axes/Vertical/positive/1", 7,
+               "input.axes.Vertical.positive[1]: must be a string"},
         Change{"/input/axes/Vertical", json::object(), "input.axes.Vertical: binds no key"},
-        Change{"/input/axes/Vertical/up", json::array({"W"}), "input.axes.Vertical.up: unknown setting"},
+        Change{"/input/axes/Vertical/up", json::array({"W"}),
+               "input.axes.Vertical.up: unknown setting"},
         Change{"/input/buttons/Jump", json::array(), "input.buttons.Jump: binds no key"},
         Change{"/input/buttons/Jump", "Space", "input.buttons.Jump: must be a list"},
         Change{"/input/buttons/Jump/0", "Spa\tce", "input.buttons.Jump[0]: must not hold control"},
@@ -164,14 +191,15 @@ TEST(PlatformSettingsSecret, TheSdkKeyIsNeverInAMessage) {
         LogCapture log;
         const SettingsLoad load = ParseSettings(doc.dump(), "test.json");
         EXPECT_FALSE(load.ok());
-        for (const std::string& e : load.errors) EXPECT_EQ(e.find(secret_stem), std::string::npos) << e;
+        for (const std::string& e : load.errors)
+            EXPECT_EQ(e.find(secret_stem), std::string::npos) << e;
         EXPECT_FALSE(LogHolds(log, secret_stem));
     }
 }
 
 TEST(PlatformSettingsSecret, BrokenJsonAroundTheKeyDoesNotQuoteIt) {
-    const std::string text =
-        "{\"ads\": {\"service_a\": {\"sdk_key\": \"SECRETKEYSTEM\x01" + std::string(72, 'x') + "\"}}}";
+    const std::string text = "{\"ads\": {\"service_a\": {\"sdk_key\": \"SECRETKEYSTEM\x01" +
+                             std::string(72, 'x') + "\"}}}";
     LogCapture log;
     const SettingsLoad load = ParseSettings(text, "test.json");
     ASSERT_EQ(load.errors.size(), 1u);

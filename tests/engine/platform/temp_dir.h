@@ -11,7 +11,8 @@ class TempDir {
 public:
     TempDir() {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/schooltown-test-XXXXXX";
+        std::string pattern =
+            std::string(base && *base ? base : "/tmp") + "/schooltown-test-XXXXXX";
         if (char* made = ::mkdtemp(pattern.data())) path_ = made;
     }
     ~TempDir() {

@@ -42,7 +42,8 @@ std::vector<fs::path> SetAside(const fs::path& dir) {
 void MakeFullStore(const fs::path& file) {
     auto store = SaveStore::Open(file);
     auto tx = store->Begin();
-    for (int i = 0; i < 300; ++i) store->SaveString("key" + std::to_string(i), std::string(100, 'v'));
+    for (int i = 0; i < 300; ++i)
+        store->SaveString("key" + std::to_string(i), std::string(100, 'v'));
     ASSERT_TRUE(tx.Commit());
 }
 
@@ -107,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                         sqlite3_close(db);
                     }},
         BadFileCase{"ADirectory", [](const fs::path& f) { fs::create_directory(f); }}),
-    [](const ::testing::TestParamInfo<BadFileCase>& param) { return std::string(param.param.name); });
+    [](const ::testing::TestParamInfo<BadFileCase>& param) {
+        return std::string(param.param.name);
+    });
 
 TEST(StoreRecoveryAgain, SecondRecoveryInOneSecondGetsItsOwnName) {
     test::TempDir dir;
