@@ -15,8 +15,9 @@ const void* ByteOffset(std::size_t bytes) { return reinterpret_cast<const void*>
 MeshPass::~MeshPass() {
     for (GpuMesh& mesh : meshes_) {
         glDeleteVertexArrays(1, &mesh.vertex_array);
-        const GLuint buffers[] = {mesh.vertex_buffer, mesh.index_buffer, mesh.instance_buffer};
-        glDeleteBuffers(3, buffers);
+        const GLuint buffers[] = {mesh.vertex_buffer, mesh.index_buffer, mesh.instance_buffers[0],
+                                  mesh.instance_buffers[1]};
+        glDeleteBuffers(4, buffers);
     }
 }
 
@@ -31,7 +32,7 @@ bool MeshPass::Init(std::string* error) {
         glGenVertexArrays(1, &mesh.vertex_array);
         glGenBuffers(1, &mesh.vertex_buffer);
         glGenBuffers(1, &mesh.index_buffer);
-        glGenBuffers(1, &mesh.instance_buffer);
+        glGenBuffers(2, mesh.instance_buffers.data());
         glBindVertexArray(mesh.vertex_array);
 
         glBindBuffer(GL_ARRAY_BUFFER, mesh.vertex_buffer);
@@ -49,7 +50,7 @@ bool MeshPass::Init(std::string* error) {
                      data.indices.data(), GL_STATIC_DRAW);
         mesh.index_count = static_cast<GLsizei>(data.indices.size());
 
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.instance_buffer);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instance_buffers[0]);
         for (unsigned column = 0; column < 4; ++column) {
             glEnableVertexAttribArray(shaders::kInstanceModel + column);
             glVertexAttribDivisor(shaders::kInstanceModel + column, 1);
@@ -75,26 +76,31 @@ void MeshPass::PointInstanceAttributes(std::uint32_t first) {
 
 void MeshPass::Upload(const InstanceBatches& batches) {
     for (int k = 0; k < kMeshKindCount; ++k) {
-        const auto& instances = batches.Kind(static_cast<MeshKind>(k)).instances;
-        if (instances.empty()) continue;
-        GpuMesh& mesh = meshes_[static_cast<std::size_t>(k)];
-        const std::size_t bytes = instances.size() * sizeof(InstanceAttributes);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.instance_buffer);
-        // Fresh storage each frame: the driver need not wait for last frame's draws.
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), instances.data(), GL_STREAM_DRAW);
+        const KindInstances& kind = batches.Kind(static_cast<MeshKind>(k));
+        const GpuMesh& mesh = meshes_[static_cast<std::size_t>(k)];
+        const std::vector<InstanceAttributes>* sets[] = {&kind.scene, &kind.shadow};
+        for (std::size_t set = 0; set < 2; ++set) {
+            const auto& instances = *sets[set];
+            if (instances.empty()) continue;
+            glBindBuffer(GL_ARRAY_BUFFER, mesh.instance_buffers[set]);
+            // Fresh storage each frame: the driver need not wait for last frame's draws.
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceAttributes)),
+                         instances.data(), GL_STREAM_DRAW);
+        }
     }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void MeshPass::Draw(MeshKind kind, InstanceRange range, PassStats& stats) const {
+void MeshPass::Draw(MeshKind kind, InstanceSet set, InstanceRange range, PassStats& stats) const {
     if (range.count == 0) return;
     const GpuMesh& mesh = meshes_[static_cast<std::size_t>(kind)];
     glBindVertexArray(mesh.vertex_array);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.instance_buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instance_buffers[static_cast<std::size_t>(set)]);
     PointInstanceAttributes(range.first);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(range.count));
     glBindVertexArray(0);
     ++stats.draw_calls;
+    stats.instances += range.count;
     stats.triangles += static_cast<std::uint64_t>(mesh.index_count / 3) * range.count;
 }
 

@@ -166,6 +166,18 @@ MeshData BuildMesh(MeshKind kind) {
     return {};
 }
 
+float MeshBoundingRadius(MeshKind kind) {
+    switch (kind) {
+        case MeshKind::Box: return 0.8661f;       // half the diagonal of the unit cube
+        case MeshKind::Sphere: return 0.5f;
+        case MeshKind::Capsule: return 1.0f;
+        case MeshKind::Cylinder: return 1.1181f;  // rim corner at (0.5, 1)
+        case MeshKind::Plane: return 0.7072f;
+        case MeshKind::Quad: return 0.7072f;
+    }
+    return 0.0f;
+}
+
 const char* MeshKindName(MeshKind kind) {
     switch (kind) {
         case MeshKind::Box: return "Box";

@@ -31,6 +31,9 @@ MeshData BuildCylinder(int segments = 16);
 MeshData BuildPlane();
 MeshData BuildQuad();
 
+// Radius of a sphere about the origin that holds the whole unit mesh.
+float MeshBoundingRadius(MeshKind kind);
+
 const char* MeshKindName(MeshKind kind);
 
 }  // namespace st::render

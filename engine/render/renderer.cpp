@@ -94,7 +94,10 @@ const FrameStats& Renderer::Render(const RenderFrame& frame) {
         return stats_;
     }
 
-    instance_batches_.Build(frame.meshes);
+    const glm::mat4 light_matrix = FitShadowMatrix(frame.camera, frame.light.direction, frame.light.shadow_distance,
+                                                   shadow_map_.size());
+    instance_batches_.Build(frame.meshes, frame.camera.projection * frame.camera.view,
+                            frame.light.shadows ? &light_matrix : nullptr);
     if (instance_batches_.skipped() > 0) {
         WarnOnce(kWarnUnknownMesh, "render: " + std::to_string(instance_batches_.skipped()) +
                                        " mesh instances have an unknown mesh kind; they are not drawn");
@@ -104,13 +107,9 @@ const FrameStats& Renderer::Render(const RenderFrame& frame) {
 
     bool any_casters = false;
     for (MeshKind kind : AllKinds) any_casters = any_casters || instance_batches_.Kind(kind).casters.count > 0;
+    // Without casters in the light's box the map would be empty: skip the pass and the lookups.
     const bool shadows = frame.light.shadows && any_casters;
-    glm::mat4 light_matrix{1.0f};
-    if (shadows) {
-        light_matrix = FitShadowMatrix(frame.camera, frame.light.direction, frame.light.shadow_distance,
-                                       shadow_map_.size());
-        DrawShadowPass(frame, light_matrix);
-    }
+    if (shadows) DrawShadowPass(light_matrix);
     DrawScenePass(frame, light_matrix, shadows);
     DrawUiPass(frame);
 
@@ -125,7 +124,7 @@ const FrameStats& Renderer::Render(const RenderFrame& frame) {
     return stats_;
 }
 
-void Renderer::DrawShadowPass(const RenderFrame& /*frame*/, const glm::mat4& light_matrix) {
+void Renderer::DrawShadowPass(const glm::mat4& light_matrix) {
     shadow_map_.BeginDepthPass();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -137,7 +136,7 @@ void Renderer::DrawShadowPass(const RenderFrame& /*frame*/, const glm::mat4& lig
     glPolygonOffset(1.5f, 2.0f);
     glUseProgram(depth_.id());
     glUniformMatrix4fv(depth_light_matrix_, 1, GL_FALSE, glm::value_ptr(light_matrix));
-    for (MeshKind kind : AllKinds) meshes_.Draw(kind, instance_batches_.Kind(kind).casters, stats_.shadow);
+    for (MeshKind kind : AllKinds) meshes_.Draw(kind, InstanceSet::Shadow, instance_batches_.Kind(kind).casters, stats_.shadow);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -175,13 +174,13 @@ void Renderer::DrawScenePass(const RenderFrame& frame, const glm::mat4& light_ma
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadow_map_.texture());
 
-    for (MeshKind kind : AllKinds) meshes_.Draw(kind, instance_batches_.Kind(kind).opaque, stats_.scene);
+    for (MeshKind kind : AllKinds) meshes_.Draw(kind, InstanceSet::Scene, instance_batches_.Kind(kind).opaque, stats_.scene);
 
     // Blended meshes after every opaque one; they test depth but do not write it.
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (MeshKind kind : AllKinds) meshes_.Draw(kind, instance_batches_.Kind(kind).blended, stats_.scene);
+    for (MeshKind kind : AllKinds) meshes_.Draw(kind, InstanceSet::Scene, instance_batches_.Kind(kind).blended, stats_.scene);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 

@@ -58,7 +58,7 @@ public:
 private:
     Renderer() = default;
     bool Init(const RendererConfig& config, std::string* error);
-    void DrawShadowPass(const RenderFrame& frame, const glm::mat4& light_matrix);
+    void DrawShadowPass(const glm::mat4& light_matrix);
     void DrawScenePass(const RenderFrame& frame, const glm::mat4& light_matrix, bool shadows);
     void DrawUiPass(const RenderFrame& frame);
     void WarnOnce(std::uint64_t key, const std::string& text);

@@ -13,7 +13,7 @@ uniform mat4 u_light_matrix;
 out vec3 v_normal;
 out vec4 v_color;
 out vec4 v_light_position;
-out float v_view_distance;
+out vec3 v_view_position;
 void main() {
     vec4 world = i_model * vec4(a_position, 1.0);
     // Cofactor matrix: the inverse transpose up to a scale, right under non-uniform scaling.
@@ -23,7 +23,7 @@ void main() {
     v_normal = handedness * (cofactor * a_normal);
     v_color = i_color;
     v_light_position = u_light_matrix * world;
-    v_view_distance = length((u_view * world).xyz);
+    v_view_position = (u_view * world).xyz;
     gl_Position = u_view_projection * world;
 }
 )";
@@ -32,7 +32,7 @@ const char* const kLitFragment = R"(#version 330 core
 in vec3 v_normal;
 in vec4 v_color;
 in vec4 v_light_position;
-in float v_view_distance;
+in vec3 v_view_position;  // interpolated, not its length: large faces would fog wrongly
 uniform vec3 u_to_light;
 uniform vec3 u_light_color;
 uniform vec3 u_ambient;
@@ -64,7 +64,7 @@ void main() {
     float lit = n_dot_l > 0.0 ? Lit(n_dot_l) : 0.0;
     vec3 color = v_color.rgb * (u_ambient + u_light_color * n_dot_l * lit);
     if (u_fog) {
-        float f = clamp((v_view_distance - u_fog_range.x) / (u_fog_range.y - u_fog_range.x), 0.0, 1.0);
+        float f = clamp((length(v_view_position) - u_fog_range.x) / (u_fog_range.y - u_fog_range.x), 0.0, 1.0);
         color = mix(color, u_fog_color, f);
     }
     o_color = vec4(color, v_color.a);

@@ -73,6 +73,7 @@ void UiPass::Draw(const UiBatches& batches, const UiTextures& textures, glm::ive
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quad_count * 6), GL_UNSIGNED_INT,
                        ByteOffset(first_index * sizeof(std::uint32_t)));
         ++stats.draw_calls;
+        stats.instances += batch.quad_count;
         stats.triangles += static_cast<std::uint64_t>(batch.quad_count) * 2;
     }
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -67,7 +67,9 @@ TEST_F(RenderInstancingGl, EveryKindCostsOneDrawCallPerPass) {
     for (MeshKind kind : kinds) {
         const int count = kind == MeshKind::Box ? 2000 : 300;
         for (int i = 0; i < count; ++i) {
-            frame.meshes.push_back(Instance(kind, {i % 40 - 20.0f, i / 40 - 5.0f, -30.0f}, glm::vec3{0.5f}, {1, 1, 1, 1}));
+            // A compact grid well inside the view, so culling keeps every instance.
+            const glm::vec3 at{(i % 40) * 0.8f - 16.0f, (i / 40) * 0.8f - 20.0f, -30.0f};
+            frame.meshes.push_back(Instance(kind, at, glm::vec3{0.3f}, {1, 1, 1, 1}));
         }
         triangles += static_cast<std::uint64_t>(count) * BuildMesh(kind).TriangleCount();
     }
@@ -79,11 +81,37 @@ TEST_F(RenderInstancingGl, EveryKindCostsOneDrawCallPerPass) {
     EXPECT_EQ(stats.scene.draw_calls, 6u);
     EXPECT_EQ(stats.ui.draw_calls, 1u);
     EXPECT_EQ(stats.draw_calls, 13u);
+    EXPECT_EQ(stats.scene.instances, 3500u);
+    EXPECT_EQ(stats.shadow.instances, 3500u);
     EXPECT_EQ(stats.scene.triangles, triangles);
     EXPECT_EQ(stats.shadow.triangles, triangles);
     EXPECT_EQ(stats.ui.triangles, 100u);
     EXPECT_EQ(stats.triangles, 2 * triangles + 100u);
     EXPECT_EQ(stats.ui_quads, 50u);
+}
+
+TEST_F(RenderInstancingGl, CullingDropsUnseenInstancesButKeepsTheirShadows) {
+    RenderFrame frame = FlatFrame();
+    frame.light.shadows = true;
+    frame.light.direction = {0, -1, 0};
+    frame.light.color = glm::vec3{0.7f};
+    frame.light.ambient = glm::vec3{0.3f};
+    frame.camera = LookAt({0, 3, 10}, {0, 0, 0});
+    frame.meshes.push_back(Instance(MeshKind::Plane, {0, 0, 0}, {60, 1, 60}, {1, 1, 1, 1}));
+    // High above the view's top edge: not drawn, yet its shadow falls on the visible ground.
+    frame.meshes.push_back(Instance(MeshKind::Box, {0, 30, 0}, {3, 1, 3}, {1, 0, 0, 1}));
+    // Behind the camera and outside the light's box: drawn by neither pass.
+    frame.meshes.push_back(Instance(MeshKind::Sphere, {0, 1, 200}, glm::vec3{1}, {1, 0, 0, 1}));
+    const FrameStats stats = renderer()->Render(frame);
+    EXPECT_EQ(stats.mesh_instances, 3u);
+    EXPECT_EQ(stats.scene.instances, 1u);   // the ground
+    EXPECT_EQ(stats.shadow.instances, 2u);  // ground and box
+    EXPECT_EQ(stats.scene.draw_calls, 1u);
+    const Image image = renderer()->ReadPixels();
+    const glm::ivec2 under = ScreenOf(frame.camera, {0, 0, 0});
+    const glm::ivec2 open = ScreenOf(frame.camera, {5, 0, 0});
+    EXPECT_TRUE(ColorNear(image.At(under.x, under.y), {77, 77, 77}, 4));
+    EXPECT_TRUE(ColorNear(image.At(open.x, open.y), {255, 255, 255}, 4));
 }
 
 }  // namespace

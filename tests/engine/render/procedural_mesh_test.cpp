@@ -59,6 +59,14 @@ TEST_P(RenderProceduralMesh, TrianglesAreValidAndWoundCounterClockwiseFromOutsid
     }
 }
 
+TEST_P(RenderProceduralMesh, BoundingRadiusIsTight) {
+    const MeshKind kind = GetParam().kind;
+    float farthest = 0.0f;
+    for (const MeshVertex& v : BuildMesh(kind).vertices) farthest = std::max(farthest, glm::length(v.position));
+    EXPECT_GE(MeshBoundingRadius(kind), farthest);
+    EXPECT_NEAR(MeshBoundingRadius(kind), farthest, 1e-3f);
+}
+
 TEST_P(RenderProceduralMesh, NormalsAreUnitLength) {
     const MeshData mesh = BuildMesh(GetParam().kind);
     for (const MeshVertex& v : mesh.vertices) EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);

@@ -122,6 +122,20 @@ TEST_F(RenderSceneGl, FogTurnsDistantMeshesIntoTheFogColour) {
     EXPECT_TRUE(ColorNear(image.At(f.x, f.y), {0, 0, 255}));
 }
 
+TEST_F(RenderSceneGl, FogFollowsEachPixelsDistanceOnLargeFaces) {
+    // One huge ground quad whose corners are all deep in the fog: its near part stays clear.
+    RenderFrame frame = FlatFrame();
+    frame.fog = {{0, 0, 1, 1}, 20.0f, 100.0f};
+    frame.camera = LookAt({0, 2, 0}, {0, 0, -6});
+    frame.meshes.push_back(Instance(MeshKind::Plane, {0, 0, 0}, {600, 1, 600}, {0, 1, 0, 1}));
+    renderer()->Render(frame);
+    const Image image = renderer()->ReadPixels();
+    const glm::ivec2 near_ground = ScreenOf(frame.camera, {0, 0, -4});
+    EXPECT_TRUE(ColorNear(image.At(near_ground.x, near_ground.y), {0, 255, 0}));
+    const glm::ivec2 far_ground = ScreenOf(frame.camera, {0, 0, -150});
+    EXPECT_TRUE(ColorNear(image.At(far_ground.x, far_ground.y), {0, 0, 255}));
+}
+
 TEST_F(RenderSceneGl, BlendedMeshesDrawOverOpaqueOnesWhateverTheirOrder) {
     RenderFrame frame = FlatFrame();
     // The half-transparent box comes first in the list and stands in front of the opaque one.
