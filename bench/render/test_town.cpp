@@ -127,7 +127,8 @@ RenderFrame TownFrame(const TestTown& town, float time, glm::ivec2 target_size) 
     RenderFrame frame;
     frame.target_size = target_size;
     const float aspect = static_cast<float>(target_size.x) / static_cast<float>(std::max(target_size.y, 1));
-    frame.camera.view = glm::lookAt(glm::vec3{-18, 16, 38}, glm::vec3{2, 0, 0}, glm::vec3{0, 1, 0});
+    // Behind and above a walker on the street x = 0, looking down the street and over the blocks.
+    frame.camera.view = glm::lookAt(glm::vec3{0, 6, 36}, glm::vec3{1.5f, 0.5f, 12}, glm::vec3{0, 1, 0});
     frame.camera.projection = glm::perspective(glm::radians(55.0f), aspect, 0.3f, 400.0f);
     frame.clear_color = {0.62f, 0.76f, 0.92f, 1.0f};
     frame.fog = {{0.62f, 0.76f, 0.92f, 1.0f}, 60.0f, 220.0f};

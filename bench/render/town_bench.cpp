@@ -13,6 +13,7 @@
 #include "engine/render/instance_batches.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/shadow_fit.h"
 #include "engine/render/ui_batches.h"
 #include "engine/render/window.h"
 
@@ -54,6 +55,8 @@ void ReportFrame(benchmark::State& state, const FrameStats& stats, double submit
     state.counters["ui_calls"] = stats.ui.draw_calls;
     state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.counters["instances"] = stats.mesh_instances;
+    state.counters["scene_instances"] = stats.scene.instances;
+    state.counters["shadow_instances"] = stats.shadow.instances;
     state.counters["submit_ms"] = submit_ms_total / static_cast<double>(state.iterations());
 }
 
@@ -121,12 +124,13 @@ BENCHMARK(BM_TownFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // ranges and building the UI batches.
 void BM_TownBatching(benchmark::State& state) {
     const RenderFrame frame = TownFrame(Town(), 1.0f, {1280, 590});
+    const glm::mat4 light = FitShadowMatrix(frame.camera, frame.light.direction, frame.light.shadow_distance, 2048);
     InstanceBatches instances;
     UiBatches ui;
     for (auto _ : state) {
-        instances.Build(frame.meshes);
+        instances.Build(frame.meshes, frame.camera.projection * frame.camera.view, &light);
         ui.Build(frame.ui, [](ImageId) { return true; });
-        benchmark::DoNotOptimize(instances.Kind(MeshKind::Capsule).instances.data());
+        benchmark::DoNotOptimize(instances.Kind(MeshKind::Capsule).scene.data());
     }
     state.counters["instances"] = static_cast<double>(frame.meshes.size());
 }

@@ -1,6 +1,7 @@
 #include "engine/render/instance_batches.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
@@ -21,8 +22,9 @@ bool Blended(const MeshInstance& mesh) { return mesh.color.a < kOpaqueAlpha; }
 // The world-space bounding sphere of the unit mesh under the model matrix.
 float WorldRadius(const MeshInstance& mesh) {
     const glm::mat4& m = mesh.model;
-    const float scale = std::max({glm::length(glm::vec3{m[0]}), glm::length(glm::vec3{m[1]}), glm::length(glm::vec3{m[2]})});
-    return MeshBoundingRadius(mesh.mesh) * scale;
+    const float squared = std::max({glm::dot(glm::vec3{m[0]}, glm::vec3{m[0]}), glm::dot(glm::vec3{m[1]}, glm::vec3{m[1]}),
+                                    glm::dot(glm::vec3{m[2]}, glm::vec3{m[2]})});
+    return MeshBoundingRadius(mesh.mesh) * std::sqrt(squared);
 }
 
 }  // namespace

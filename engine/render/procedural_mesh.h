@@ -25,8 +25,8 @@ struct MeshData {
 MeshData BuildMesh(MeshKind kind);
 
 MeshData BuildBox();
-MeshData BuildSphere(int segments = 20, int rings = 12);
-MeshData BuildCapsule(int segments = 16, int cap_rings = 4);
+MeshData BuildSphere(int segments = 16, int rings = 10);
+MeshData BuildCapsule(int segments = 12, int cap_rings = 3);
 MeshData BuildCylinder(int segments = 16);
 MeshData BuildPlane();
 MeshData BuildQuad();

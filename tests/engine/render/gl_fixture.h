@@ -17,6 +17,14 @@ namespace st::render::testing {
 
 inline constexpr glm::ivec2 kTargetSize{320, 240};
 
+// Holds one reference to SDL's video layer until exit, so the GL driver it loaded is still
+// mapped when LeakSanitizer reports: the driver's own allocations then name their library and
+// are told apart from ours (a driver unloaded before exit leaves unattributable reports).
+inline void KeepVideoOpen() {
+    static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    (void)kept;
+}
+
 class GlTest : public ::testing::Test {
 public:
     static void SetUpTestSuite() {
@@ -48,14 +56,6 @@ public:
     }
 
 protected:
-    // Holds one reference to SDL's video layer until exit, so the GL driver it loaded is still
-    // mapped when LeakSanitizer reports: the driver's own allocations then name their library
-    // and are told apart from ours (a driver unloaded at exit leaves unattributable reports).
-    static void KeepVideoOpen() {
-        static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        (void)kept;
-    }
-
     void SetUp() override {
         if (renderer() == nullptr) GTEST_SKIP() << skip_reason();
     }
