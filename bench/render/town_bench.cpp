@@ -80,9 +80,11 @@ void BM_TownSubmit(benchmark::State& state) {
     float time = 0.0f;
     double submit_ms = 0.0;
     FrameStats stats;
+    const bool shadows = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const RenderFrame frame = TownFrame(Town(), time, c.window->DrawableSize());
+        RenderFrame frame = TownFrame(Town(), time, c.window->DrawableSize());
+        frame.light.shadows = shadows;
         state.ResumeTiming();
         stats = c.renderer->Render(frame);
         submit_ms += stats.cpu_submit_ms;
@@ -94,7 +96,7 @@ void BM_TownSubmit(benchmark::State& state) {
     }
     ReportFrame(state, stats, submit_ms);
 }
-BENCHMARK(BM_TownSubmit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TownSubmit)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A whole frame as the game loop sees it: posing, Render(), the driver finishing and the swap.
 // Under Mesa llvmpipe the finishing is software rasterisation on the CPU.
