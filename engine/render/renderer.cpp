@@ -130,8 +130,11 @@ void Renderer::DrawShadowPass(const glm::mat4& light_matrix) {
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    // Both faces: one-sided planes and quads cast too. The offset keeps lit faces off their own depth.
-    glDisable(GL_CULL_FACE);
+    // Faces towards the light are the ones that cast; back faces would only double the work. A
+    // one-sided plane or quad therefore casts when its front faces the light. The offset keeps
+    // lit faces off their own depth.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     glUseProgram(depth_.id());
