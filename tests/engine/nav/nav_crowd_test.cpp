@@ -74,6 +74,26 @@ TEST_F(NavCrowdTest, ReachesADestinationAroundTheWall) {
     EXPECT_LT(crowd_->RemainingDistance(id).value(), 0.3f);
 }
 
+TEST_F(NavCrowdTest, DestinationsCanChangeAtAnyTimeAndBeCleared) {
+    const AgentId id = crowd_->Add({-8.0f, 0.0f, -5.0f}, AgentParams{});
+    crowd_->SetDestination(id, {8.0f, 0.0f, -5.0f});
+    Run(20, [] { return false; });
+    const glm::vec3 turn_back{-8.0f, 0.0f, -8.0f};
+    crowd_->SetDestination(id, turn_back);
+    EXPECT_TRUE(Reaches(id, turn_back, 200));
+
+    crowd_->SetDestination(id, {8.0f, 0.0f, -8.0f});
+    Run(20, [] { return false; });
+    ASSERT_TRUE(crowd_->ClearDestination(id));
+    EXPECT_FALSE(crowd_->HasPath(id).value());
+    EXPECT_EQ(crowd_->RemainingDistance(id).value(), 0.0f);
+    Run(40, [] { return false; });
+    const glm::vec3 rest = Pos(id);
+    Run(10, [] { return false; });
+    EXPECT_LT(Flat(Pos(id), rest), 0.01f);
+    EXPECT_LT(rest.x, 0.0f);
+}
+
 TEST_F(NavCrowdTest, StopHoldsAndResumeContinues) {
     const AgentId id = crowd_->Add({-8.0f, 0.0f, -5.0f}, AgentParams{});
     const glm::vec3 target{8.0f, 0.0f, -5.0f};
@@ -94,10 +114,13 @@ TEST_F(NavCrowdTest, StopHoldsAndResumeContinues) {
 
 TEST_F(NavCrowdTest, AStoppedAgentIsNotPushedAside) {
     const AgentId standing = crowd_->Add({0.0f, 0.0f, -5.0f}, AgentParams{});
-    const AgentId walker = crowd_->Add({-6.0f, 0.0f, -5.0f}, AgentParams{});
+    // A walker that does not steer around others brushes past the standing agent.
+    AgentParams blind;
+    blind.avoidance = false;
+    const AgentId walker = crowd_->Add({-6.0f, 0.0f, -5.2f}, blind);
     crowd_->Stop(standing);
     const glm::vec3 held = Pos(standing);
-    const glm::vec3 target{6.0f, 0.0f, -5.0f};
+    const glm::vec3 target{6.0f, 0.0f, -5.2f};
     crowd_->SetDestination(walker, target);
     EXPECT_TRUE(Reaches(walker, target, 300));
     EXPECT_EQ(Pos(standing), held);
