@@ -2,6 +2,7 @@
 // 10k agents walking to random destinations (a new one on arrival, as persons do).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -135,8 +136,29 @@ void RunCrowd(benchmark::State& state, const AgentParams& params) {
 }
 
 void BM_CrowdUpdate(benchmark::State& state) { RunCrowd(state, AgentParams{}); }
-BENCHMARK(BM_CrowdUpdate)->Arg(1000)->Arg(5000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_CrowdUpdate)->Arg(250)->Arg(1000)->Arg(5000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+// The planner at its default budget: 1,000 agents all given a new town-wide destination in one
+// frame (as when every person is sent somewhere at once), timed until every path is planned.
+void BM_PlanBurst(benchmark::State& state) {
+    Walkers walkers(1000, AgentParams{});
+    int updates = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < walkers.ids.size(); ++i) {
+            walkers.targets[i] = walkers.points.Next();
+            walkers.crowd->SetDestination(walkers.ids[i], walkers.targets[i]);
+        }
+        updates = 0;
+        while (walkers.crowd->pending_plans() > 0) {
+            walkers.crowd->Update(kFrame);
+            ++updates;
+        }
+    }
+    state.counters["updates_to_plan_all"] = updates;
+    state.counters["paths_per_update"] = 1000.0 / std::max(updates, 1);
+}
+BENCHMARK(BM_PlanBurst)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Where the time goes at 10k: the same crowd with cheaper avoidance, and with none.
 void BM_CrowdUpdateLowAvoidance(benchmark::State& state) {
