@@ -14,7 +14,8 @@
 // kMaxAgents: dtCrowd's proximity grid numbers its entries in 16 bits and holds four per agent.
 //
 // Ids: every call takes an AgentId; an unknown or removed one is reported (false or nullopt and
-// one line on the error channel), never followed. Main-thread object.
+// one line on the error channel), never followed. Main-thread object; the NavMesh it was made
+// from must outlive it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -91,6 +92,8 @@ public:
     // planned or when the destination has no mesh near it.
     std::optional<float> RemainingDistance(AgentId id) const;
 
+    // Plans waiting paths (within the iteration budget) and moves every agent by dt seconds.
+    // A dt that is not positive and finite (a paused frame) changes nothing.
     void Update(float dt);
 
     // Grows the crowd now so that `count` agents fit without a move during play.

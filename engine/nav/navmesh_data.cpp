@@ -195,6 +195,12 @@ bool DeserializeNavMesh(std::span<const std::uint8_t> bytes, NavMeshData* mesh, 
         std::string why;
         if (!ValidateTileData(tile, out.max_polys_per_tile, &why))
             return Fail(error, "tile " + std::to_string(i) + ": " + why);
+        // Bakes write tiles row by row; the order also rules out two tiles in one slot.
+        if (!out.tiles.empty()) {
+            const NavMeshTile& prev = out.tiles.back();
+            if (tile.y < prev.y || (tile.y == prev.y && tile.x <= prev.x))
+                return Fail(error, "tile " + std::to_string(i) + " out of order or repeated");
+        }
         out.tiles.push_back(std::move(tile));
     }
     if (r.Remaining() != 0) return Fail(error, "trailing bytes after the last tile");

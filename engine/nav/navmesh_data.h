@@ -33,7 +33,8 @@ struct NavMeshData {
 
 // Byte layout, little-endian: "STNAVMSH", u32 format version, u64 key, f32 origin[3],
 // f32 tile width, f32 tile height, i32 max tiles, i32 max polygons per tile, u32 tile count,
-// per tile (i32 x, i32 y, u32 size, bytes), then the u64 FNV-1a checksum of everything before.
+// per tile (i32 x, i32 y, u32 size, bytes; rows of increasing y, x increasing within a row), then
+// the u64 FNV-1a checksum of everything before.
 // Tile blobs are Detour's native layout: a cache file belongs to the machine that wrote it.
 inline constexpr char kNavMeshMagic[8] = {'S', 'T', 'N', 'A', 'V', 'M', 'S', 'H'};
 inline constexpr std::uint32_t kNavMeshFormatVersion = 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/nav/navmesh_data.h"
 #include "nav_test_scene.h"
@@ -99,7 +100,10 @@ TEST(NavMeshData, RoundTripsAndRejectsDamage) {
         b[8] = v;
         return b;
     };
+    NavMeshData reordered = baked.mesh;
+    std::swap(reordered.tiles[0], reordered.tiles[1]);
     const Case cases[] = {
+        {"tiles out of order", SerializeNavMesh(reordered), "out of order"},
         {"empty", {}, "too short"},
         {"truncated", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + std::ptrdiff_t(bytes.size() / 2)),
          "checksum"},
