@@ -1,7 +1,10 @@
 # Warnings for our own targets only: system headers (Bullet, Recast, SDL) stay quiet.
 function(st_target_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
-                                           -Wno-missing-field-initializers -Werror)
+                                           -Wno-missing-field-initializers -Werror
+                                           # GCC 12 reports std::string concatenation at -O3
+                                           # as overlapping memcpy (GCC bug 105329)
+                                           -Wno-restrict)
 endfunction()
 
 # Libraries whose classes register themselves during static initialisation: a program that

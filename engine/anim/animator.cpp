@@ -2,80 +2,92 @@
 
 #include <algorithm>
 
+#include "engine/anim/anim_hash.h"
 #include "engine/anim/anim_system.h"
+#include "engine/anim/humanoid_pose.h"
+#include "engine/anim/pose_clips.h"
+#include "engine/anim/quadruped_pose.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/registry.h"
 
 namespace st {
+namespace {
 
-std::uint32_t Animator::StringHash(const std::string& s) {
-    std::uint32_t h = 2166136261u;  // FNV-1a
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 16777619u;
+const AnimClipDefaults* KnownClip(std::string_view name) {
+    for (auto clips : {HumanoidClipDefaults(), QuadrupedClipDefaults()})
+        for (const AnimClipDefaults& c : clips)
+            if (c.name == name) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+std::uint32_t Animator::StringHash(const std::string& s) { return AnimHash(s); }
+
+void Animator::Build() {
+    if (built_) return;
+    built_ = true;
+    AnimMachineDesc desc;
+    auto add = [&](std::string_view name, float length, bool loop) {
+        for (const auto& s : desc.states)
+            if (s.name == name) return;
+        desc.states.push_back({.name = std::string(name), .layer = layerName, .length_seconds = length, .loop = loop});
+    };
+    if (states.Count() == 0) {
+        for (auto clips : {HumanoidClipDefaults(), QuadrupedClipDefaults()})
+            for (const AnimClipDefaults& c : clips) add(c.name, c.length_seconds, c.loop);
+    } else {
+        for (const std::string& name : states) {
+            if (name.empty()) continue;
+            const AnimClipDefaults* known = KnownClip(name);
+            add(name, known ? known->length_seconds : std::max(0.01f, stateLength), known ? known->loop : true);
+        }
     }
-    return h;
-}
-
-std::uint32_t Animator::fullPathHash() const { return StringHash(layerName + "." + current_); }
-std::uint32_t Animator::shortNameHash() const { return StringHash(current_); }
-
-bool Animator::HasState(const std::string& state) const {
-    if (states.Count() == 0) return true;
-    return std::find(states.begin(), states.end(), state) != states.end();
-}
-
-bool Animator::Accept(const std::string& state, const char* how) const {
-    if (HasState(state)) return true;
-    Log::Warning(gameObject().Path() + " Animator." + how + ": no state '" + state + "'");
-    return false;
+    for (const auto& s : desc.states)
+        if (s.name == defaultState) desc.default_state = defaultState;
+    machine_.SetOwnerLabel(gameObject().Path());
+    std::string error;
+    if (!machine_.Load(desc, &error)) Log::Error(gameObject().Path() + " Animator: " + error);
 }
 
 bool Animator::Play(const std::string& state) {
-    if (!Accept(state, "Play")) return false;
-    previous_ = current_;
-    current_ = state;
-    time_ = 0;
-    fade_duration_ = 0;
-    return true;
+    Build();
+    return machine_.Play(state);
 }
 
 bool Animator::CrossFade(const std::string& state, float duration) {
-    if (!Accept(state, "CrossFade")) return false;
-    if (duration <= 0) return Play(state);
-    previous_ = current_;
-    previous_time_ = time_;
-    current_ = state;
-    time_ = 0;
-    fade_time_ = 0;
-    fade_duration_ = duration;
-    return true;
+    Build();
+    return machine_.CrossFade(state, duration);
 }
 
-float Animator::GetFloat(const std::string& name) const {
-    auto it = floats_.find(name);
-    return it == floats_.end() ? 0.0f : it->second;
+std::string Animator::currentState() const {
+    const AnimStateInfo info = machine_.IsInTransition() ? machine_.NextState() : machine_.CurrentState();
+    return std::string(info.name);
 }
 
-bool Animator::GetBool(const std::string& name) const {
-    auto it = bools_.find(name);
-    return it != bools_.end() && it->second;
+std::string Animator::previousState() const {
+    return machine_.IsInTransition() ? std::string(machine_.CurrentState().name) : std::string();
+}
+
+float Animator::normalizedTime() const {
+    return (machine_.IsInTransition() ? machine_.NextState() : machine_.CurrentState()).normalized_time;
+}
+
+std::uint32_t Animator::fullPathHash() const {
+    return (machine_.IsInTransition() ? machine_.NextState() : machine_.CurrentState()).full_path_hash;
+}
+
+std::uint32_t Animator::shortNameHash() const {
+    return (machine_.IsInTransition() ? machine_.NextState() : machine_.CurrentState()).short_name_hash;
 }
 
 void Animator::Advance(float dt) {
-    const float d = dt * speed;
-    time_ += d;
-    if (fade_duration_ > 0) {
-        previous_time_ += d;
-        fade_time_ += dt;
-        if (fade_time_ >= fade_duration_) fade_duration_ = 0;
-    }
+    machine_.SetSpeed(speed);
+    machine_.Update(dt);
 }
 
-void Animator::Awake() {
-    if (current_.empty() && HasState(defaultState)) current_ = defaultState;
-}
+void Animator::Awake() { Build(); }
 
 void Animator::OnEnable() {
     if (Engine* e = gameObject().scene().engine()) e->System<AnimSystem>().Register(*this);
@@ -97,12 +109,16 @@ void AnimSystem::OnAfterUpdate(float dt) {
     for (Animator* a : animators_) a->Advance(dt);
 }
 
+constexpr EnumName kAnimRigNames[] = {{0, "Humanoid"}, {1, "Quadruped"}, {2, "None"}};
+std::span<const EnumName> StEnumNames(AnimRig) { return kAnimRigNames; }
+
 ST_REGISTER(Animator) {
     c.Field("states", &Animator::states);
     c.Field("defaultState", &Animator::defaultState);
     c.Field("layerName", &Animator::layerName);
     c.Field("speed", &Animator::speed);
     c.Field("stateLength", &Animator::stateLength);
+    c.Field("rig", &Animator::rig);
     c.Op("Play", &Animator::Play);
     c.Op("SetTrigger", &Animator::SetTrigger);
 }

@@ -35,7 +35,7 @@ TEST(DriverE2E, LoadsFindsGetsSetsCallsAndSteps) {
     json log = p.Request({{"cmd", "log"}, {"since", 0}});
     bool warned = false;
     for (const auto& line : log["lines"])
-        if (line["text"].get<std::string>().find("no state 'Fly'") != std::string::npos) warned = true;
+        if (line["text"].get<std::string>().find("no state \"Fly\"") != std::string::npos) warned = true;
     EXPECT_TRUE(warned);
     EXPECT_EQ(p.Request({{"cmd", "quit"}})["ok"], true);
     EXPECT_EQ(p.Finish(), 0);
@@ -64,6 +64,9 @@ TEST(DriverE2E, EveryBadRequestGetsAnErrorAndTheDriverGoesOn) {
          "NavAgent.speed: expected number, got string"},
         {R"({"cmd":"call","path":"Root/Walker","component":"Animator","op":"Play","args":[]})", "takes one argument"},
         {R"({"cmd":"call","path":"Root/Walker","component":"Animator","op":"Explode"})", "has no operation 'Explode'"},
+        {R"({"cmd":"ad_outcome","service":"c","load":"fill"})", "\"service\" must be"},
+        {R"({"cmd":"ad_outcome","service":"a","load":"plenty"})", "unknown load outcome 'plenty'"},
+        {R"({"cmd":"ad_press","control":"skip"})", "not offered now"},
     };
     DriverProcess p;
     ASSERT_TRUE(p.started());

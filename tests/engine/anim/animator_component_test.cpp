@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace st {
+namespace {
+
+TEST(AnimatorComponentTest, PlaysDeclaredStatesAdvancesWithFramesAndKeepsStateOnUnknown) {
+    EngineConfig config;
+    config.deterministic = true;
+    config.fixed_frame_dt = 0.1f;
+    Engine engine(config);
+    GameObject& o = engine.scene().CreateObject("Body");
+    Animator& a = o.AddComponent<Animator>();
+    EXPECT_EQ(a.currentState(), "Idle");  // every posed state is declared when none are listed
+    ASSERT_TRUE(a.Play("Walk"));
+    for (int i = 0; i < 3; ++i) engine.Tick();
+    EXPECT_EQ(a.currentState(), "Walk");
+    EXPECT_GT(a.normalizedTime(), 0.0f);
+    ASSERT_TRUE(a.CrossFade("Run", 0.5f));
+    EXPECT_TRUE(a.isInTransition());
+    EXPECT_EQ(a.currentState(), "Run");
+    EXPECT_EQ(a.previousState(), "Walk");
+    for (int i = 0; i < 6; ++i) engine.Tick();
+    EXPECT_FALSE(a.isInTransition());
+    EXPECT_EQ(a.fullPathHash(), Animator::StringHash("Base Layer.Run"));
+
+    LogCapture log;
+    EXPECT_FALSE(a.Play("Fly"));
+    EXPECT_EQ(a.currentState(), "Run");
+    EXPECT_EQ(log.Count("Fly"), 1u);
+}
+
+TEST(AnimatorComponentTest, DeclaredListLimitsTheStates) {
+    Engine engine;
+    GameObject& o = engine.scene().CreateObject("Cat");
+    auto c = std::make_unique<Animator>();
+    c->states = List<std::string>{"A_idle", "A_walk"};
+    c->defaultState = "A_idle";
+    Animator& a = static_cast<Animator&>(o.AddComponent(std::move(c)));
+    EXPECT_EQ(a.currentState(), "A_idle");
+    EXPECT_TRUE(a.HasState("A_walk"));
+    EXPECT_FALSE(a.HasState("Run"));
+}
+
+}  // namespace
+}  // namespace st
