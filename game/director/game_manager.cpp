@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/store/store_system.h"
 #include "game/director/game_clock.h"
 #include "game/director/tables/game_manager_places.h"
 #include "game/persons/place_info.h"
@@ -94,12 +95,7 @@ void GameManager::SetWidgetShown(const Ref<W>& widget, const char* field, bool s
         widget->gameObject().SetActive(shown);
 }
 
-// The save store is not part of this build yet: the language index starts at 0, as it does
-// when the key "iLanguage" has never been saved.
-void GameManager::LoadLanguage() {
-    Log::Info("GameManager::LoadLanguage: no save store attached; language index 0");
-    iLanguage = 0;
-}
+void GameManager::LoadLanguage() { iLanguage = GameSaveStore().LoadInt(kLanguageKey, 0); }
 
 void GameManager::DisplayCanvasUI(bool flag) { SetShown(canvasUI, "canvasUI", flag); }
 void GameManager::DisplayCanvasMenu(bool flag) { SetShown(canvasMenu, "canvasMenu", flag); }

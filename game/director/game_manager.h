@@ -31,6 +31,8 @@ public:
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     static constexpr int kPlaceCount = 25;
+    // Save-store key of the language index.
+    static constexpr const char* kLanguageKey = "iLanguage";
     // Squared distance from a hurt person within which teachers are sent after the player.
     static constexpr float kVicinitySqrDistance = 10.0f;
 

@@ -49,7 +49,7 @@ void Person::DisplaySerif(std::string message) {
 void Person::CloseSerif() {
     if (imageSerif) {
         SetWidgetShown(*imageSerif, false);
-    } else {
+    } else if (missing_.FirstTime("imageSerif closed")) {  // once: the bubble closes every 3 seconds
         Log::Info("imageSerifが空になっている");
         Log::Info("personNo:" + std::to_string(iNo));
     }

@@ -26,11 +26,17 @@ public:
 
     // "<object path> <class>: <field> <what>", once per field.
     void Report(const Component& owner, std::string_view field, std::string_view what) {
-        for (const std::string& f : reported_)
-            if (f == field) return;
-        reported_.emplace_back(field);
+        if (!FirstTime(field)) return;
         Log::Error(owner.gameObject().Path() + " " + owner.TypeName() + ": " + std::string(field) + " " +
                    std::string(what));
+    }
+
+    // True the first time it is asked about `field`, for callers that write their own lines.
+    bool FirstTime(std::string_view field) {
+        for (const std::string& f : reported_)
+            if (f == field) return false;
+        reported_.emplace_back(field);
+        return true;
     }
 
 private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/store/store_system.h"
 #include "tests/game/director/school_scene.h"
 
 namespace st::game::test {
@@ -81,6 +82,17 @@ TEST_F(DispatchTest, VicinityDispatchReachesTeachersWithinSquaredDistanceTen) {
     EXPECT_EQ(officer->personMode, PersonMode::Normal);
     EXPECT_EQ(student->personMode, PersonMode::Normal);
     EXPECT_EQ(ToastCount(school.engine), 0);
+}
+
+TEST(DirectorLanguage, StartUpLoadsTheSavedLanguageIndexOrZero) {
+    for (const int saved : {-1, 1, 0}) {
+        SchoolScene school;
+        if (saved >= 0) GameSaveStore().SaveInt("iLanguage", saved);
+        else GameSaveStore().SaveString("iLanguage", "not a number");
+        school.AddDirector().iLanguage = 7;
+        school.Tick();
+        EXPECT_EQ(school.director->iLanguage, saved < 0 ? 0 : saved) << saved;
+    }
 }
 
 }  // namespace

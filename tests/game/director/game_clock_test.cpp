@@ -54,6 +54,7 @@ TEST_F(ClockTest, MidnightWrapsToZero) {
 }
 
 TEST(ClockLongFrame, AThreeSecondFrameAdvancesOneTickOnly) {
+    UseTestDataDirectory();
     Engine engine;  // real frame times
     GameObject& root = engine.scene().CreateObject("Root");
     GameManager& gm = root.AddComponent<GameManager>();

@@ -1,5 +1,11 @@
 #include "tests/game/director/school_scene.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/registry.h"
@@ -21,9 +27,26 @@ GameObject& Child(Person& p, const char* path) {
     return *o;
 }
 
+std::string& TestDataDirectory() {
+    static std::string dir;
+    return dir;
+}
+
+void RemoveTestDataDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(TestDataDirectory(), ignored);
+}
+
 }  // namespace
 
-SchoolScene::SchoolScene() : engine(Deterministic()) {
+void UseTestDataDirectory() {
+    if (!TestDataDirectory().empty()) return;
+    TestDataDirectory() = std::string(ST_BINARY_DIR) + "/test-data/" + std::to_string(::getpid());
+    ::setenv("SCHOOLTOWN_DATA_DIR", TestDataDirectory().c_str(), 1);
+    std::atexit(&RemoveTestDataDirectory);
+}
+
+SchoolScene::SchoolScene() : engine((UseTestDataDirectory(), Deterministic())) {
     engine.SetOperationInvoker(&Registry::InvokeByName);
     Scene& s = engine.scene();
     placeInfo = &s.CreateObject("PlaceInfo").AddComponent<PlaceInfo>();

@@ -53,6 +53,10 @@ public:
     List<Ref<Person>> students, teachers, police;
 };
 
+// Points the save store at a directory of this test program's own below the build tree (removed
+// at exit). SchoolScene does it; tests with an engine of their own call it first.
+void UseTestDataDirectory();
+
 // Parts of a person's object built by AddPerson.
 Animator& AnimatorOf(Person& p);
 Image& BubbleOf(Person& p);
