@@ -1,0 +1,223 @@
+#include "engine/physics/character_motion.h"
+
+#include <array>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/physics/bt_convert.h"
+#include "engine/physics/collision_groups.h"
+
+namespace st::physics {
+namespace {
+
+constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+constexpr float kMinMove = 1.0e-5f;
+constexpr int kMaxSlides = 5;
+// After sliding, the rest of the motion is turned this fraction of its length away from the
+// plane, so that the next sweep does not meet the same plane again through rounding.
+constexpr float kPushAway = 1.0e-3f;
+// The surface under a contact is probed by a ray from this high above it, this far inside.
+constexpr float kProbeHeight = 0.05f;
+constexpr float kProbeInset = 0.01f;
+constexpr float kSlopeTolerance = 1.0e-4f;
+// Contact and surface normals this close mean a face, not an edge or a corner.
+constexpr float kSameNormal = 0.99f;
+
+glm::vec3 Horizontal(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
+
+struct SolidSweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+    SolidSweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self)
+        : ClosestConvexResultCallback(from, to), self_(self) {
+        m_collisionFilterGroup = kQueryGroup;
+        m_collisionFilterMask = kSolidMask;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != self_ && ClosestConvexResultCallback::needsCollision(proxy);
+    }
+    const btCollisionObject* self_;
+};
+
+struct SolidRayCallback : btCollisionWorld::ClosestRayResultCallback {
+    SolidRayCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self)
+        : ClosestRayResultCallback(from, to), self_(self) {
+        m_collisionFilterGroup = kQueryGroup;
+        m_collisionFilterMask = kSolidMask;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != self_ && ClosestRayResultCallback::needsCollision(proxy);
+    }
+    const btCollisionObject* self_;
+};
+
+enum class Pass { Side, Down };
+
+struct PassResult {
+    glm::vec3 centre{0.0f};
+    bool hit = false;
+    bool walkable = false;  // Down: landed on walkable ground
+};
+
+// The obstacle's own surface normal under the contact point: an edge or a corner gives a tilted
+// contact normal even where the surface around it is flat.
+std::optional<glm::vec3> SurfaceAt(const CapsuleSweeper& sweeper, const SweepHit& hit) {
+    glm::vec3 inward = -Horizontal(hit.normal);
+    const float len = glm::length(inward);
+    inward = len > 1.0e-6f ? inward / len : glm::vec3(0.0f);
+    const glm::vec3 from = hit.point + inward * kProbeInset + kUp * kProbeHeight;
+    return sweeper.SurfaceBelow(from, 2.0f * kProbeHeight);
+}
+
+bool IsWalkableNormal(const glm::vec3& n, const MotionParams& params) {
+    return n.y >= params.cos_slope_limit - kSlopeTolerance;
+}
+
+// Ground under a landing contact: walkable when the contact normal is, or when the surface
+// probed under an edge contact is.
+bool IsWalkableGround(const CapsuleSweeper& sweeper, const SweepHit& hit, const MotionParams& params) {
+    if (IsWalkableNormal(hit.normal, params)) return true;
+    if (hit.normal.y <= 0.0f) return false;
+    const std::optional<glm::vec3> surface = SurfaceAt(sweeper, hit);
+    return surface && IsWalkableNormal(*surface, params);
+}
+
+// A walkable face met while walking (a ramp) may be slid up; an edge may not.
+bool IsWalkableFace(const CapsuleSweeper& sweeper, const SweepHit& hit, const MotionParams& params) {
+    if (!IsWalkableNormal(hit.normal, params)) return false;
+    const std::optional<glm::vec3> surface = SurfaceAt(sweeper, hit);
+    return surface && glm::dot(*surface, hit.normal) >= kSameNormal;
+}
+
+// Keeps the motion off earlier planes: along the crease of two planes, or nothing.
+glm::vec3 AvoidEarlierPlanes(glm::vec3 motion, const glm::vec3& plane,
+                             const std::array<glm::vec3, kMaxSlides>& planes, int plane_count) {
+    for (int i = 0; i < plane_count; ++i) {
+        if (glm::dot(motion, planes[i]) >= 0.0f) continue;
+        glm::vec3 crease = glm::cross(planes[i], plane);
+        const float len = glm::length(crease);
+        if (len < 1.0e-4f) return glm::vec3(0.0f);
+        crease /= len;
+        return crease * glm::dot(motion, crease);
+    }
+    return motion;
+}
+
+PassResult SlidePass(const CapsuleSweeper& sweeper, const MotionParams& params, glm::vec3 centre,
+                     glm::vec3 motion, Pass pass, CollisionFlags& flags) {
+    PassResult out;
+    std::array<glm::vec3, kMaxSlides> planes{};
+    int plane_count = 0;
+    for (int i = 0; i < kMaxSlides; ++i) {
+        const float length = glm::length(motion);
+        if (length < kMinMove) break;
+        const std::optional<SweepHit> hit = sweeper.Sweep(centre, centre + motion);
+        if (!hit) {
+            centre += motion;
+            if (pass == Pass::Down) out.walkable = false;
+            break;
+        }
+        centre += motion * hit->fraction;
+        out.hit = true;
+        const glm::vec3 rest = motion * (1.0f - hit->fraction);
+
+        glm::vec3 plane = hit->normal;
+        if (pass == Pass::Down) {
+            flags |= CollisionFlags::Below;
+            if (IsWalkableGround(sweeper, *hit, params)) {
+                out.walkable = true;
+                break;
+            }
+            out.walkable = false;
+            if (hit->normal.y <= 0.0f) break;  // nothing to slide down on
+        } else if (IsWalkableFace(sweeper, *hit, params)) {
+            flags |= CollisionFlags::Below;  // a ramp: follow it up
+        } else {
+            flags |= CollisionFlags::Sides;
+            // Walls and steep ground block horizontally only: the capsule neither climbs nor
+            // digs into them.
+            plane = Horizontal(hit->normal);
+            const float plane_len = glm::length(plane);
+            if (plane_len < 1.0e-4f) break;
+            plane /= plane_len;
+        }
+
+        const float rest_len = glm::length(rest);
+        glm::vec3 slide = rest - plane * glm::dot(rest, plane);
+        slide = AvoidEarlierPlanes(slide, plane, planes, plane_count);
+        if (glm::length(slide) > kMinMove) slide += plane * (kPushAway * rest_len);
+        planes[plane_count++] = plane;
+        motion = slide;
+    }
+    out.centre = centre;
+    return out;
+}
+
+MotionResult Attempt(const CapsuleSweeper& sweeper, const MotionParams& params, glm::vec3 centre,
+                     const glm::vec3& displacement, float lift, bool& ended_on_steep) {
+    MotionResult out;
+    const float up_motion = std::max(displacement.y, 0.0f);
+    const float down_motion = std::max(-displacement.y, 0.0f);
+
+    // Up: the user's rise first, the lift after it; only a blocked rise counts as Above.
+    float lifted = 0.0f;
+    const float rise = up_motion + lift;
+    if (rise > kMinMove) {
+        const std::optional<SweepHit> hit = sweeper.Sweep(centre, centre + kUp * rise);
+        const float travelled = hit ? rise * hit->fraction : rise;
+        centre += kUp * travelled;
+        if (hit && up_motion > 0.0f && travelled <= up_motion + kMinMove) out.flags |= CollisionFlags::Above;
+        lifted = std::max(0.0f, travelled - up_motion);
+    }
+
+    centre = SlidePass(sweeper, params, centre, Horizontal(displacement), Pass::Side, out.flags).centre;
+
+    ended_on_steep = false;
+    const float drop = down_motion + lifted;
+    if (drop > kMinMove) {
+        const PassResult down = SlidePass(sweeper, params, centre, -kUp * drop, Pass::Down, out.flags);
+        centre = down.centre;
+        out.on_walkable_ground = down.walkable;
+        ended_on_steep = down.hit && !down.walkable;
+    }
+    out.centre = centre;
+    return out;
+}
+
+}  // namespace
+
+std::optional<SweepHit> CapsuleSweeper::Sweep(const glm::vec3& from, const glm::vec3& to) const {
+    if (glm::length(to - from) < 1.0e-7f) return std::nullopt;
+    const btTransform a(btQuaternion::getIdentity(), ToBt(from));
+    const btTransform b(btQuaternion::getIdentity(), ToBt(to));
+    SolidSweepCallback callback(a.getOrigin(), b.getOrigin(), self_);
+    world_.convexSweepTest(&shape_, a, b, callback);
+    if (!callback.hasHit()) return std::nullopt;
+    SweepHit hit;
+    hit.fraction = callback.m_closestHitFraction;
+    hit.normal = glm::normalize(ToGlm(callback.m_hitNormalWorld));
+    hit.point = ToGlm(callback.m_hitPointWorld);
+    return hit;
+}
+
+std::optional<glm::vec3> CapsuleSweeper::SurfaceBelow(const glm::vec3& from, float reach) const {
+    const btVector3 a = ToBt(from);
+    const btVector3 b = ToBt(from - kUp * reach);
+    SolidRayCallback callback(a, b, self_);
+    world_.rayTest(a, b, callback);
+    if (!callback.hasHit()) return std::nullopt;
+    return glm::normalize(ToGlm(callback.m_hitNormalWorld));
+}
+
+MotionResult MoveCapsule(const CapsuleSweeper& sweeper, const MotionParams& params, const glm::vec3& centre,
+                         const glm::vec3& displacement, bool was_grounded) {
+    const bool walking = glm::length(Horizontal(displacement)) > kMinMove;
+    const float lift = (was_grounded && walking && displacement.y <= 0.0f) ? params.step_offset : 0.0f;
+    bool ended_on_steep = false;
+    MotionResult result = Attempt(sweeper, params, centre, displacement, lift, ended_on_steep);
+    if (lift > 0.0f && ended_on_steep && result.centre.y > centre.y + kMinMove) {
+        result = Attempt(sweeper, params, centre, displacement, 0.0f, ended_on_steep);
+    }
+    return result;
+}
+
+}  // namespace st::physics
