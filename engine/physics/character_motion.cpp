@@ -1,5 +1,6 @@
 #include "engine/physics/character_motion.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -14,6 +15,13 @@ namespace {
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr float kMinMove = 1.0e-5f;
 constexpr int kMaxSlides = 5;
+// Bullet's convex cast stops within 1 mm of a surface and then reports a hit at once for any
+// motion that is not clearly leaving it, tangent motion included. Backing off this far along the
+// normal after every hit keeps the next sweep outside that tolerance.
+constexpr float kContactGap = 0.002f;
+// The first downward sweep reaches this much further, so that ground a contact gap away is still
+// found by the small displacement of one step of gravity.
+constexpr float kGroundReach = 2.0f * kContactGap;
 // After sliding, the rest of the motion is turned this fraction of its length away from the
 // plane, so that the next sweep does not meet the same plane again through rounding.
 constexpr float kPushAway = 1.0e-3f;
@@ -72,11 +80,13 @@ bool IsWalkableNormal(const glm::vec3& n, const MotionParams& params) {
     return n.y >= params.cos_slope_limit - kSlopeTolerance;
 }
 
-// Ground under a landing contact: walkable when the contact normal is, or when the surface
-// probed under an edge contact is.
-bool IsWalkableGround(const CapsuleSweeper& sweeper, const SweepHit& hit, const MotionParams& params) {
+// Ground under a landing contact: walkable when the contact normal is, or, for an edge no higher
+// above the feet than a step, when the surface probed beside the edge is. (A higher edge met by
+// the side of the capsule is a wall's rim, not something to stand on.)
+bool IsWalkableGround(const CapsuleSweeper& sweeper, const SweepHit& hit, const MotionParams& params,
+                      float highest_step_y) {
     if (IsWalkableNormal(hit.normal, params)) return true;
-    if (hit.normal.y <= 0.0f) return false;
+    if (hit.normal.y <= 0.0f || hit.point.y > highest_step_y) return false;
     const std::optional<glm::vec3> surface = SurfaceAt(sweeper, hit);
     return surface && IsWalkableNormal(*surface, params);
 }
@@ -103,27 +113,29 @@ glm::vec3 AvoidEarlierPlanes(glm::vec3 motion, const glm::vec3& plane,
 }
 
 PassResult SlidePass(const CapsuleSweeper& sweeper, const MotionParams& params, glm::vec3 centre,
-                     glm::vec3 motion, Pass pass, CollisionFlags& flags) {
+                     glm::vec3 motion, Pass pass, float highest_step_y, CollisionFlags& flags) {
     PassResult out;
     std::array<glm::vec3, kMaxSlides> planes{};
     int plane_count = 0;
     for (int i = 0; i < kMaxSlides; ++i) {
         const float length = glm::length(motion);
         if (length < kMinMove) break;
-        const std::optional<SweepHit> hit = sweeper.Sweep(centre, centre + motion);
+        const float reach = (pass == Pass::Down && i == 0) ? length + kGroundReach : length;
+        const glm::vec3 probe = motion * (reach / length);
+        const std::optional<SweepHit> hit = sweeper.Sweep(centre, centre + probe);
         if (!hit) {
             centre += motion;
-            if (pass == Pass::Down) out.walkable = false;
             break;
         }
-        centre += motion * hit->fraction;
+        const float travelled = reach * hit->fraction;
+        centre += probe * hit->fraction + hit->normal * kContactGap;
         out.hit = true;
-        const glm::vec3 rest = motion * (1.0f - hit->fraction);
+        const glm::vec3 rest = motion * std::max(0.0f, 1.0f - travelled / length);
 
         glm::vec3 plane = hit->normal;
         if (pass == Pass::Down) {
             flags |= CollisionFlags::Below;
-            if (IsWalkableGround(sweeper, *hit, params)) {
+            if (IsWalkableGround(sweeper, *hit, params, highest_step_y)) {
                 out.walkable = true;
                 break;
             }
@@ -155,6 +167,7 @@ PassResult SlidePass(const CapsuleSweeper& sweeper, const MotionParams& params, 
 MotionResult Attempt(const CapsuleSweeper& sweeper, const MotionParams& params, glm::vec3 centre,
                      const glm::vec3& displacement, float lift, bool& ended_on_steep) {
     MotionResult out;
+    const float highest_step_y = centre.y - params.feet_below_centre + params.step_offset + kContactGap;
     const float up_motion = std::max(displacement.y, 0.0f);
     const float down_motion = std::max(-displacement.y, 0.0f);
 
@@ -165,16 +178,17 @@ MotionResult Attempt(const CapsuleSweeper& sweeper, const MotionParams& params, 
         const std::optional<SweepHit> hit = sweeper.Sweep(centre, centre + kUp * rise);
         const float travelled = hit ? rise * hit->fraction : rise;
         centre += kUp * travelled;
+        if (hit) centre += hit->normal * kContactGap;
         if (hit && up_motion > 0.0f && travelled <= up_motion + kMinMove) out.flags |= CollisionFlags::Above;
         lifted = std::max(0.0f, travelled - up_motion);
     }
 
-    centre = SlidePass(sweeper, params, centre, Horizontal(displacement), Pass::Side, out.flags).centre;
+    centre = SlidePass(sweeper, params, centre, Horizontal(displacement), Pass::Side, highest_step_y, out.flags).centre;
 
     ended_on_steep = false;
     const float drop = down_motion + lifted;
     if (drop > kMinMove) {
-        const PassResult down = SlidePass(sweeper, params, centre, -kUp * drop, Pass::Down, out.flags);
+        const PassResult down = SlidePass(sweeper, params, centre, -kUp * drop, Pass::Down, highest_step_y, out.flags);
         centre = down.centre;
         out.on_walkable_ground = down.walkable;
         ended_on_steep = down.hit && !down.walkable;

@@ -41,6 +41,7 @@ private:
 struct MotionParams {
     float step_offset = 0.3f;
     float cos_slope_limit = 0.7071f;  // ground with normal.y at or above this is walkable
+    float feet_below_centre = 1.0f;   // from the capsule's centre down to its lowest point
 };
 
 struct MotionResult {

@@ -1,6 +1,7 @@
 // PhysicsWorld: character movers. Each character owns a kinematic capsule collider (role
 // Character) that triggers and rays see; its moves are convex sweeps of the capsule grown by the
 // skin width (character_motion.h).
+#include <algorithm>
 #include <cmath>
 
 #include <glm/trigonometric.hpp>
@@ -96,6 +97,7 @@ std::optional<CollisionFlags> PhysicsWorld::Move(CharacterId id, const glm::vec3
     MotionParams params;
     params.step_offset = character->step_offset;
     params.cos_slope_limit = std::cos(glm::radians(character->slope_limit_deg));
+    params.feet_below_centre = std::max(character->height * 0.5f, character->radius) + character->skin_width;
     const bool was_grounded = HasFlag(character->last_flags, CollisionFlags::Below);
     const MotionResult result =
         MoveCapsule(sweeper, params, character->position + character->centre, displacement, was_grounded);
