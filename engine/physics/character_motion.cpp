@@ -112,22 +112,26 @@ glm::vec3 AvoidEarlierPlanes(glm::vec3 motion, const glm::vec3& plane,
     return motion;
 }
 
+// `snap` (down pass only): how much further than the motion the first sweep may look for
+// walkable ground to settle on.
 PassResult SlidePass(const CapsuleSweeper& sweeper, const MotionParams& params, glm::vec3 centre,
-                     glm::vec3 motion, Pass pass, float highest_step_y, CollisionFlags& flags) {
+                     glm::vec3 motion, Pass pass, float highest_step_y, float snap, CollisionFlags& flags) {
     PassResult out;
     std::array<glm::vec3, kMaxSlides> planes{};
     int plane_count = 0;
     for (int i = 0; i < kMaxSlides; ++i) {
         const float length = glm::length(motion);
         if (length < kMinMove) break;
-        const float reach = (pass == Pass::Down && i == 0) ? length + kGroundReach : length;
+        const float reach = (pass == Pass::Down && i == 0) ? length + kGroundReach + snap : length;
         const glm::vec3 probe = motion * (reach / length);
         const std::optional<SweepHit> hit = sweeper.Sweep(centre, centre + probe);
-        if (!hit) {
+        const float travelled = hit ? reach * hit->fraction : reach;
+        const bool walkable_ground = hit && pass == Pass::Down && IsWalkableGround(sweeper, *hit, params, highest_step_y);
+        const bool beyond_motion = travelled > length + kGroundReach;
+        if (!hit || (beyond_motion && !walkable_ground)) {
             centre += motion;
             break;
         }
-        const float travelled = reach * hit->fraction;
         centre += probe * hit->fraction + hit->normal * kContactGap;
         out.hit = true;
         const glm::vec3 rest = motion * std::max(0.0f, 1.0f - travelled / length);
@@ -135,11 +139,8 @@ PassResult SlidePass(const CapsuleSweeper& sweeper, const MotionParams& params, 
         glm::vec3 plane = hit->normal;
         if (pass == Pass::Down) {
             flags |= CollisionFlags::Below;
-            if (IsWalkableGround(sweeper, *hit, params, highest_step_y)) {
-                out.walkable = true;
-                break;
-            }
-            out.walkable = false;
+            out.walkable = walkable_ground;
+            if (walkable_ground) break;
             if (hit->normal.y <= 0.0f) break;  // nothing to slide down on
         } else if (IsWalkableFace(sweeper, *hit, params)) {
             flags |= CollisionFlags::Below;  // a ramp: follow it up
@@ -165,7 +166,7 @@ PassResult SlidePass(const CapsuleSweeper& sweeper, const MotionParams& params, 
 }
 
 MotionResult Attempt(const CapsuleSweeper& sweeper, const MotionParams& params, glm::vec3 centre,
-                     const glm::vec3& displacement, float lift, bool& ended_on_steep) {
+                     const glm::vec3& displacement, float lift, float snap, bool& ended_on_steep) {
     MotionResult out;
     const float highest_step_y = centre.y - params.feet_below_centre + params.step_offset + kContactGap;
     const float up_motion = std::max(displacement.y, 0.0f);
@@ -183,12 +184,16 @@ MotionResult Attempt(const CapsuleSweeper& sweeper, const MotionParams& params, 
         lifted = std::max(0.0f, travelled - up_motion);
     }
 
-    centre = SlidePass(sweeper, params, centre, Horizontal(displacement), Pass::Side, highest_step_y, out.flags).centre;
+    centre = SlidePass(sweeper, params, centre, Horizontal(displacement), Pass::Side, highest_step_y, 0.0f,
+                       out.flags)
+                 .centre;
 
     ended_on_steep = false;
-    const float drop = down_motion + lifted;
+    // A zero drop still probes for ground to snap to; kMinMove keeps the sweep direction defined.
+    const float drop = std::max(down_motion + lifted, snap > 0.0f ? kMinMove * 2.0f : 0.0f);
     if (drop > kMinMove) {
-        const PassResult down = SlidePass(sweeper, params, centre, -kUp * drop, Pass::Down, highest_step_y, out.flags);
+        const PassResult down =
+            SlidePass(sweeper, params, centre, -kUp * drop, Pass::Down, highest_step_y, snap, out.flags);
         centre = down.centre;
         out.on_walkable_ground = down.walkable;
         ended_on_steep = down.hit && !down.walkable;
@@ -225,11 +230,13 @@ std::optional<glm::vec3> CapsuleSweeper::SurfaceBelow(const glm::vec3& from, flo
 MotionResult MoveCapsule(const CapsuleSweeper& sweeper, const MotionParams& params, const glm::vec3& centre,
                          const glm::vec3& displacement, bool was_grounded) {
     const bool walking = glm::length(Horizontal(displacement)) > kMinMove;
-    const float lift = (was_grounded && walking && displacement.y <= 0.0f) ? params.step_offset : 0.0f;
+    const bool on_ground = was_grounded && displacement.y <= 0.0f;
+    const float lift = (on_ground && walking) ? params.step_offset : 0.0f;
+    const float snap = (on_ground && walking) ? params.step_offset : 0.0f;
     bool ended_on_steep = false;
-    MotionResult result = Attempt(sweeper, params, centre, displacement, lift, ended_on_steep);
+    MotionResult result = Attempt(sweeper, params, centre, displacement, lift, snap, ended_on_steep);
     if (lift > 0.0f && ended_on_steep && result.centre.y > centre.y + kMinMove) {
-        result = Attempt(sweeper, params, centre, displacement, 0.0f, ended_on_steep);
+        result = Attempt(sweeper, params, centre, displacement, 0.0f, snap, ended_on_steep);
     }
     return result;
 }

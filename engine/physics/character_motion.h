@@ -3,7 +3,9 @@
 // character controllers do it:
 //   up    the upward part of the motion, plus a lift by step_offset when walking on ground;
 //   side  the horizontal part, sliding along walls (steep ground counts as a wall);
-//   down  the downward part plus the lift taken back, landing on the first ground below.
+//   down  the downward part plus the lift taken back, landing on the first ground below; a
+//         mover that walks on ground also settles onto walkable ground up to step_offset
+//         lower (down ramps and stairs), and otherwise falls.
 // A move whose lift carried the capsule onto ground steeper than the slope limit is redone
 // without the lift, so steep slopes cannot be climbed in small steps.
 // The capsule swept is the character's capsule grown by its skin width, so the real capsule

@@ -152,6 +152,32 @@ INSTANTIATE_TEST_SUITE_P(Angles, PhysicsCharacterSlope,
                              return "Deg" + std::to_string(static_cast<int>(p.param.degrees));
                          });
 
+TEST_F(PhysicsCharacter, StaysGroundedWalkingDownARampButFallsOffALedge) {
+    const float a = glm::radians(30.0f);
+    ColliderDesc ramp = Box({2 + 5 * std::cos(a) + 0.25f * std::sin(a), 5 * std::sin(a) - 0.25f * std::cos(a), 0},
+                            {5, 0.25f, 5});
+    ramp.rotation = test::AboutZ(30);
+    world.AddCollider(ramp);
+    world.AddCollider(Box({-10, 0.5f, 0}, {2, 0.5f, 5}));  // a 1 m ledge, its edge at x = -8
+
+    const CharacterId c = AddCharacter({8, 4, 0});
+    Walk(c, {0, 0, 0}, 40);
+    ASSERT_TRUE(world.IsGrounded(c).value());
+    ASSERT_GT(Position(c).y, 3.0f);
+    int airborne = 0;
+    for (int i = 0; i < 100; ++i) airborne += world.SimpleMove(c, {-3, 0, 0}, kDt).value() ? 0 : 1;
+    EXPECT_EQ(airborne, 0);
+    EXPECT_NEAR(Position(c).y, kSkin, 0.01f);
+
+    ASSERT_TRUE(world.SetCharacterPosition(c, {-9, 1 + kSkin, 0}));
+    Walk(c, {0, 0, 0}, 5);
+    ASSERT_TRUE(world.IsGrounded(c).value());
+    Walk(c, {3, 0, 0}, 20);  // past the edge: no ground within a step below, so it falls
+    EXPECT_LT(Position(c).y, 0.9f);
+    Walk(c, {3, 0, 0}, 30);
+    EXPECT_NEAR(Position(c).y, kSkin, 0.01f);
+}
+
 TEST_F(PhysicsCharacter, HittingACeilingReportsAboveOnly) {
     world.AddCollider(Box({0, 3, 0}, {5, 0.5f, 5}));  // underside at y = 2.5
     const CharacterId c = AddCharacter({0, kSkin, 0});
