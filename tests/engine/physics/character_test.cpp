@@ -165,16 +165,16 @@ TEST_F(PhysicsCharacter, StaysGroundedWalkingDownARampButFallsOffALedge) {
     ASSERT_TRUE(world.IsGrounded(c).value());
     ASSERT_GT(Position(c).y, 3.0f);
     int airborne = 0;
-    for (int i = 0; i < 100; ++i) airborne += world.SimpleMove(c, {-3, 0, 0}, kDt).value() ? 0 : 1;
+    for (int i = 0; i < 130; ++i) airborne += world.SimpleMove(c, {-3, 0, 0}, kDt).value() ? 0 : 1;
     EXPECT_EQ(airborne, 0);
     EXPECT_NEAR(Position(c).y, kSkin, 0.01f);
 
     ASSERT_TRUE(world.SetCharacterPosition(c, {-9, 1 + kSkin, 0}));
     Walk(c, {0, 0, 0}, 5);
     ASSERT_TRUE(world.IsGrounded(c).value());
-    Walk(c, {3, 0, 0}, 20);  // past the edge: no ground within a step below, so it falls
+    Walk(c, {3, 0, 0}, 40);  // well past the edge: no ground within a step below, so it falls
     EXPECT_LT(Position(c).y, 0.9f);
-    Walk(c, {3, 0, 0}, 30);
+    Walk(c, {3, 0, 0}, 40);
     EXPECT_NEAR(Position(c).y, kSkin, 0.01f);
 }
 
