@@ -256,6 +256,7 @@ glm::vec3 PhysicsWorld::Gravity() const { return ToGlm(impl_->world.getGravity()
 
 bool PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return false;
+    impl_->triggers.BeginStep();
     if (impl_->dynamic_in_world > 0) {
         impl_->world.stepSimulation(dt, 0, dt);  // exactly one step of dt
     } else {
@@ -264,7 +265,7 @@ bool PhysicsWorld::Step(float dt) {
     std::vector<ColliderId>& toggled = impl_->toggled;
     std::sort(toggled.begin(), toggled.end());
     toggled.erase(std::unique(toggled.begin(), toggled.end()), toggled.end());
-    impl_->triggers.Update(impl_->dispatcher, toggled);
+    impl_->triggers.FinishStep(toggled);
     toggled.clear();
     return true;
 }

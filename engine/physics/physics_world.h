@@ -7,9 +7,10 @@
 // (moved by hand) or dynamic (a rigid body with mass), solid or trigger. A pose set by hand takes
 // effect at once: a ray cast right after sees it.
 //
-// Triggers: Step(dt) finds the overlapping pairs through Bullet's broadphase pair cache and the
-// exact shape contacts of its narrowphase, and TriggerEvents() then lists enter / stay / exit for
-// every pair in which at least one collider is a trigger and at least one is not static.
+// Triggers: Step(dt) takes the near pairs from Bullet's broadphase pair cache, tests the shapes
+// of each pair with a trigger in it for exact overlap (touching does not count), and
+// TriggerEvents() then lists enter / stay / exit for every overlapping pair in which at least
+// one collider is a trigger and at least one is not static.
 //   - Both directions of a pair are listed: (a, b) and (b, a); a trigger-trigger pair too.
 //   - Order: by (collider, other); for one pair an exit comes before an enter.
 //   - Exit is reported at the next Step after the overlap ends: by movement, by SetEnabled(false)

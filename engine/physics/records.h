@@ -13,7 +13,11 @@
 namespace st::physics {
 
 struct ColliderRecord {
+    // Read for every overlapping trigger pair: kept together at the front.
     ColliderId id;
+    std::uint64_t user = 0;
+    bool is_trigger = false;
+
     std::unique_ptr<btConvexShape> shape;
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody for dynamic bodies
     ShapeDesc shape_desc;
@@ -22,12 +26,10 @@ struct ColliderRecord {
     Role role = Role::StaticSolid;
     BodyKind kind = BodyKind::Static;
     float mass = 0.0f;
-    bool is_trigger = false;
     bool enabled = true;
     bool in_world = false;
     bool gravity_enabled = true;
     bool rotation_frozen = false;
-    std::uint64_t user = 0;
     CharacterId character;  // set when this is a character's capsule
 };
 

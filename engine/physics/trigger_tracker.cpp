@@ -1,53 +1,57 @@
 #include "engine/physics/trigger_tracker.h"
 
 #include <algorithm>
-
-#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <cstdint>
 
 #include "engine/physics/records.h"
 
 namespace st::physics {
 namespace {
 
-bool Penetrating(const btPersistentManifold& manifold) {
-    for (int i = 0; i < manifold.getNumContacts(); ++i) {
-        if (manifold.getContactPoint(i).getDistance() < 0.0f) return true;
-    }
-    return false;
-}
-
 bool Contains(const std::vector<ColliderId>& sorted, ColliderId id) {
     return std::binary_search(sorted.begin(), sorted.end(), id);
 }
 
+std::uint64_t PairKey(ColliderId collider, ColliderId other) {
+    return (static_cast<std::uint64_t>(collider.slot) << 32) | other.slot;
+}
+
 }  // namespace
 
-void TriggerTracker::Update(btDispatcher& dispatcher, const std::vector<ColliderId>& toggled) {
-    CollectOverlaps(dispatcher);
+void TriggerTracker::AddOverlap(const ColliderRecord& a, const ColliderRecord& b) {
+    current_.push_back({PairKey(a.id, b.id), a.id, b.id, a.user, b.user});
+    current_.push_back({PairKey(b.id, a.id), b.id, a.id, b.user, a.user});
+}
+
+void TriggerTracker::FinishStep(const std::vector<ColliderId>& toggled) {
+    SortCurrent();
     EmitDifference(toggled);
     std::swap(previous_, current_);
 }
 
-void TriggerTracker::CollectOverlaps(btDispatcher& dispatcher) {
-    current_.clear();
-    const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        const ColliderRecord* a = RecordOf(manifold.getBody0());
-        const ColliderRecord* b = RecordOf(manifold.getBody1());
-        if (!a->is_trigger && !b->is_trigger) continue;
-        if (!Penetrating(manifold)) continue;
-        current_.push_back({a->id, b->id, a->user, b->user});
-        current_.push_back({b->id, a->id, b->user, a->user});
+// Counting sort by collider slot, then each slot's few entries by the other's slot. Slots are
+// dense (the pool reuses them), so the count table stays as small as the collider count.
+void TriggerTracker::SortCurrent() {
+    const std::size_t n = current_.size();
+    if (n < 2) return;
+    std::uint32_t max_slot = 0;
+    for (const Overlap& o : current_) max_slot = std::max(max_slot, o.collider.slot);
+    bucket_start_.assign(static_cast<std::size_t>(max_slot) + 2, 0);
+    for (const Overlap& o : current_) ++bucket_start_[o.collider.slot + 1];
+    for (std::size_t i = 1; i < bucket_start_.size(); ++i) bucket_start_[i] += bucket_start_[i - 1];
+    scratch_.resize(n);
+    bucket_fill_.assign(bucket_start_.begin(), bucket_start_.end() - 1);
+    for (const Overlap& o : current_) scratch_[bucket_fill_[o.collider.slot]++] = o;
+    current_.swap(scratch_);
+
+    const auto by_key = [](const Overlap& x, const Overlap& y) { return x.key < y.key; };
+    for (std::size_t slot = 0; slot + 1 < bucket_start_.size(); ++slot) {
+        const auto first = current_.begin() + bucket_start_[slot];
+        const auto last = current_.begin() + bucket_start_[slot + 1];
+        if (last - first > 1) std::sort(first, last, by_key);
     }
-    const auto key_less = [](const Overlap& x, const Overlap& y) {
-        return x.collider != y.collider ? x.collider < y.collider : x.other < y.other;
-    };
-    const auto key_equal = [](const Overlap& x, const Overlap& y) {
-        return x.collider == y.collider && x.other == y.other;
-    };
-    std::sort(current_.begin(), current_.end(), key_less);
-    current_.erase(std::unique(current_.begin(), current_.end(), key_equal), current_.end());
+    const auto same_pair = [](const Overlap& x, const Overlap& y) { return x.key == y.key; };
+    current_.erase(std::unique(current_.begin(), current_.end(), same_pair), current_.end());
 }
 
 void TriggerTracker::EmitDifference(const std::vector<ColliderId>& toggled) {

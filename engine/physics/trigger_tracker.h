@@ -1,36 +1,44 @@
 #pragma once
-// TriggerTracker: turns the narrowphase contacts of one step into trigger enter / stay / exit
-// events (internal to st_physics). It reads the dispatcher's contact manifolds, which Bullet
-// keeps only for pairs its broadphase pair cache found, so its cost follows the number of
-// near pairs, never all pairs. A pair counts as overlapping when any contact point penetrates.
+// TriggerTracker: turns one step's trigger overlaps into enter / stay / exit events (internal to
+// st_physics). The TriggerDispatcher feeds it the overlapping pairs that Bullet's broadphase
+// pair cache holds, so its cost follows the number of near pairs, never all pairs.
+#include <cstdint>
 #include <vector>
-
-#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 
 #include "engine/physics/physics_types.h"
 
 namespace st::physics {
 
+struct ColliderRecord;
+
 class TriggerTracker {
 public:
-    // `toggled` (sorted) holds the colliders disabled at some point since the last update: their
+    void BeginStep() { current_.clear(); }
+    void AddOverlap(const ColliderRecord& a, const ColliderRecord& b);
+    // `toggled` (sorted) holds the colliders disabled at some point since the last step: their
     // continuing pairs end and start again.
-    void Update(btDispatcher& dispatcher, const std::vector<ColliderId>& toggled);
+    void FinishStep(const std::vector<ColliderId>& toggled);
     const std::vector<TriggerEvent>& Events() const { return events_; }
 
 private:
     struct Overlap {
+        // (collider slot, other slot): within one step a slot names one collider, so this orders
+        // the entries as their handles do.
+        std::uint64_t key = 0;
         ColliderId collider;
         ColliderId other;
         std::uint64_t collider_user = 0;
         std::uint64_t other_user = 0;
     };
 
-    void CollectOverlaps(btDispatcher& dispatcher);
+    void SortCurrent();
     void EmitDifference(const std::vector<ColliderId>& toggled);
 
     std::vector<Overlap> previous_;
     std::vector<Overlap> current_;
+    std::vector<Overlap> scratch_;
+    std::vector<std::uint32_t> bucket_start_;
+    std::vector<std::uint32_t> bucket_fill_;
     std::vector<TriggerEvent> events_;
 };
 

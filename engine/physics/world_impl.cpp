@@ -10,6 +10,12 @@
 namespace st::physics {
 namespace {
 
+// How far the broadphase's bounds of a moving collider reach beyond the collider. A moved
+// collider costs a tree update and a pair search only when it leaves these bounds: with 1 m a
+// walking person does so about once in 33 steps instead of every other step (Bullet's 5 cm),
+// for some more candidate pairs, which the exact test rejects cheaply.
+constexpr btScalar kBroadphaseMargin = 1.0f;
+
 btDefaultCollisionConstructionInfo ConstructionInfo() {
     btDefaultCollisionConstructionInfo info;
     // Thousands of sensors keep thousands of contact pairs alive; pooled memory avoids a heap
@@ -40,9 +46,10 @@ std::unique_ptr<btCollisionObject> MakeObject(const ColliderRecord& record) {
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(record.shape.get());
     object->setCollisionFlags(CollisionFlagsFor(record));
-    // Sleeping static objects are skipped by the per-step bounds update; a pair needs one awake
-    // side to reach the narrowphase, and static-static pairs are never made.
-    object->setActivationState(record.kind == BodyKind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+    // Asleep, so that the per-step bounds update skips it (Place keeps its bounds current).
+    // Trigger pairs do not depend on activity; solid pairs reach the solver through the awake
+    // dynamic body on their other side.
+    object->setActivationState(ISLAND_SLEEPING);
     return object;
 }
 
@@ -62,9 +69,11 @@ void SetError(std::string* error, const std::string& text) {
 }
 
 PhysicsWorld::Impl::Impl(const WorldSettings& settings)
-    : config(ConstructionInfo()), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
+    : config(ConstructionInfo()), dispatcher(&config, triggers), world(&dispatcher, &broadphase, &solver, &config) {
     world.setGravity(ToBt(IsFinite(settings.gravity) ? settings.gravity : WorldSettings{}.gravity));
     world.setForceUpdateAllAabbs(false);
+    // Bullet keeps this margin in one process-wide variable; every world sets the same value.
+    gDbvtMargin = kBroadphaseMargin;
 }
 
 PhysicsWorld::Impl::~Impl() {

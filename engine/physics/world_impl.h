@@ -2,10 +2,10 @@
 // PhysicsWorld::Impl: the Bullet world and the records behind the handles (internal to
 // st_physics, shared by the collider and character halves of PhysicsWorld).
 //
-// Bullet set-up: a btDbvtBroadphase with its hashed pair cache, the default dispatcher and a
-// btDiscreteDynamicsWorld. Static colliders sleep and their bounds are only refreshed when they
-// are moved by hand; everything else stays awake. Step runs the full dynamics step only while a
-// dynamic body exists; otherwise collision detection alone.
+// Bullet set-up: a btDbvtBroadphase with its hashed pair cache, a TriggerDispatcher and a
+// btDiscreteDynamicsWorld. Only dynamic bodies are kept awake: every other collider's bounds
+// are refreshed when it is placed by hand, not in every step. Step runs the full dynamics step
+// only while a dynamic body exists; otherwise collision detection alone.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/records.h"
 #include "engine/physics/shape_factory.h"
+#include "engine/physics/trigger_dispatcher.h"
 #include "engine/physics/trigger_tracker.h"
 
 namespace st::physics {
@@ -36,15 +37,15 @@ struct PhysicsWorld::Impl {
     // Swaps in a new shape (and centre offset), keeping the pose.
     void Reshape(ColliderRecord& record, BuiltShape built);
 
+    TriggerTracker triggers;  // before the dispatcher, which feeds it
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher;
+    TriggerDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;
 
     HandlePool<ColliderRecord, ColliderTag> colliders;
     HandlePool<CharacterRecord, CharacterTag> characters;
-    TriggerTracker triggers;
     std::vector<ColliderId> toggled;  // disabled since the last step
     int dynamic_in_world = 0;
 };

@@ -1,6 +1,7 @@
 // Trigger events: enter / stay / exit order and counts, exits on disable and remove, silence for
 // disabled colliders and static pairs, trigger-trigger pairs, exact shape overlap.
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,57 @@ TEST_F(PhysicsTriggers, OverlapIsDecidedByTheShapesNotTheirBounds) {
     ASSERT_TRUE(world.SetPose(sensor, {1.3f, 1.3f, 0}, glm::quat(1, 0, 0, 0)));  // 0.424 < 0.5
     EXPECT_EQ(StepEvents(), (Lines{"1>2 enter", "2>1 enter"}));
 }
+
+struct ShapePair {
+    const char* name;
+    ShapeDesc trigger;
+    ShapeDesc solid;
+};
+
+// How far a shape reaches from its origin along the horizontal diagonal: round shapes by their
+// radius; a solid box is turned 45 degrees to face the diagonal, a trigger box points an upright
+// edge along it (boxes here are square in x and z).
+float Reach(const ShapeDesc& shape, bool solid) {
+    if (shape.type != ShapeType::Box) return shape.radius;
+    return solid ? shape.half_extents.x : shape.half_extents.x * std::sqrt(2.0f);
+}
+
+class PhysicsTriggerShapes : public PhysicsTriggers, public ::testing::WithParamInterface<ShapePair> {};
+
+// The trigger approaches along the diagonal, where the bounds of the two overlap well before the
+// shapes do: 3 cm apart is no overlap, 3 cm deep is.
+TEST_P(PhysicsTriggerShapes, OverlapStartsExactlyAtTheSurfaces) {
+    const ShapePair& p = GetParam();
+    const glm::vec3 diagonal = glm::normalize(glm::vec3(1, 0, 1));
+    ColliderDesc solid;
+    solid.shape = p.solid;
+    solid.rotation = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
+    solid.user = 1;
+    world.AddCollider(solid);
+    ColliderDesc trigger;
+    trigger.shape = p.trigger;
+    trigger.kind = BodyKind::Kinematic;
+    trigger.is_trigger = true;
+    trigger.user = 2;
+    const float contact = Reach(p.solid, true) + Reach(p.trigger, false);
+    trigger.position = diagonal * (contact + 0.03f);
+    const ColliderId id = world.AddCollider(trigger);
+    EXPECT_EQ(StepEvents(), Lines{});
+    ASSERT_TRUE(world.SetPose(id, diagonal * (contact - 0.03f), glm::quat(1, 0, 0, 0)));
+    EXPECT_EQ(StepEvents(), (Lines{"1>2 enter", "2>1 enter"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, PhysicsTriggerShapes,
+    ::testing::Values(ShapePair{"SphereSphere", ShapeDesc::MakeSphere(0.5f), ShapeDesc::MakeSphere(1.0f)},
+                      ShapePair{"SphereCapsule", ShapeDesc::MakeSphere(0.5f), ShapeDesc::MakeCapsule(0.4f, 3.0f)},
+                      ShapePair{"SphereBox", ShapeDesc::MakeSphere(0.5f), ShapeDesc::MakeBox({1, 2, 1})},
+                      ShapePair{"CapsuleCapsule", ShapeDesc::MakeCapsule(0.5f, 2.0f), ShapeDesc::MakeCapsule(0.3f, 1.0f)},
+                      ShapePair{"CapsuleBox", ShapeDesc::MakeCapsule(0.5f, 2.0f), ShapeDesc::MakeBox({1, 0.5f, 1})},
+                      ShapePair{"BoxSphere", ShapeDesc::MakeBox({0.5f, 0.5f, 0.5f}), ShapeDesc::MakeSphere(1.0f)},
+                      ShapePair{"BoxBox", ShapeDesc::MakeBox({0.5f, 0.5f, 0.5f}), ShapeDesc::MakeBox({1, 1, 1})},
+                      ShapePair{"BoxCapsule", ShapeDesc::MakeBox({0.5f, 0.2f, 0.5f}), ShapeDesc::MakeCapsule(0.5f, 3.0f)}),
+    [](const ::testing::TestParamInfo<ShapePair>& p) { return std::string(p.param.name); });
 
 TEST_F(PhysicsTriggers, ShapeCentreAndScaleArePartOfTheOverlap) {
     world.AddCollider(Box({0, 0, 0}, {1, 1, 1}, BodyKind::Static, false, 1));
