@@ -77,6 +77,12 @@ PhysicsWorld::Impl::Impl(const WorldSettings& settings)
 }
 
 PhysicsWorld::Impl::~Impl() {
+    // Bullet removes an object by scanning the whole pair cache; dropping every pair in one pass
+    // first keeps tearing down a large world linear instead of quadratic.
+    struct DropAll : btOverlapCallback {
+        bool processOverlap(btBroadphasePair&) override { return true; }
+    } drop_all;
+    broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&drop_all, &dispatcher);
     colliders.ForEach([this](ColliderId, ColliderRecord& record) { RemoveFromWorld(record); });
 }
 
