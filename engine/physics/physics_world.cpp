@@ -248,8 +248,10 @@ std::optional<bool> PhysicsWorld::IsRotationFrozen(ColliderId id) const {
 
 // --- Simulation --------------------------------------------------------------------------------
 
-void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
-    if (IsFinite(gravity)) impl_->world.setGravity(ToBt(gravity));
+bool PhysicsWorld::SetGravity(const glm::vec3& gravity) {
+    if (!IsFinite(gravity)) return false;
+    impl_->world.setGravity(ToBt(gravity));
+    return true;
 }
 
 glm::vec3 PhysicsWorld::Gravity() const { return ToGlm(impl_->world.getGravity()); }

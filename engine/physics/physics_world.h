@@ -18,6 +18,10 @@
 //     exit and a fresh enter for each pair it still overlaps.
 //   - Disabled colliders take part in nothing: no events, no ray hits, no blocking.
 //   - Overlap is sampled once per Step, at the poses the step starts from.
+//   - Pairs of two solids raise no events (contacts only push dynamic bodies).
+//
+// Cost: Remove and SetEnabled(false) scan Bullet's pair cache once (O(near pairs)); a per-step
+// loop over all colliders is never run for triggers.
 //
 // Characters: capsule movers that collide and slide against solid colliders by convex sweeps,
 // climb steps up to step_offset, refuse ground steeper than slope_limit and report the sides /
@@ -74,7 +78,7 @@ public:
     std::optional<bool> IsRotationFrozen(ColliderId id) const;
 
     // --- Simulation ----------------------------------------------------------------------------
-    void SetGravity(const glm::vec3& gravity);
+    bool SetGravity(const glm::vec3& gravity);  // false for a non-finite vector
     glm::vec3 Gravity() const;
     // One fixed step of dt seconds (dt > 0 and finite, else false and nothing happens).
     bool Step(float dt);

@@ -16,15 +16,6 @@ namespace {
 // for some more candidate pairs, which the exact test rejects cheaply.
 constexpr btScalar kBroadphaseMargin = 1.0f;
 
-btDefaultCollisionConstructionInfo ConstructionInfo() {
-    btDefaultCollisionConstructionInfo info;
-    // Thousands of sensors keep thousands of contact pairs alive; pooled memory avoids a heap
-    // allocation per new pair.
-    info.m_defaultMaxPersistentManifoldPoolSize = 16384;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 16384;
-    return info;
-}
-
 int CollisionFlagsFor(const ColliderRecord& record) {
     int flags = 0;
     if (record.kind == BodyKind::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
@@ -69,7 +60,7 @@ void SetError(std::string* error, const std::string& text) {
 }
 
 PhysicsWorld::Impl::Impl(const WorldSettings& settings)
-    : config(ConstructionInfo()), dispatcher(&config, triggers), world(&dispatcher, &broadphase, &solver, &config) {
+    : dispatcher(&config, triggers), world(&dispatcher, &broadphase, &solver, &config) {
     world.setGravity(ToBt(IsFinite(settings.gravity) ? settings.gravity : WorldSettings{}.gravity));
     world.setForceUpdateAllAabbs(false);
     // Bullet keeps this margin in one process-wide variable; every world sets the same value.

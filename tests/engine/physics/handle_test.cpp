@@ -190,6 +190,8 @@ TEST_F(PhysicsBadInput, BadValuesForGoodHandlesChangeNothing) {
     EXPECT_NEAR(glm::length(world.GetCharacterPosition(c).value()), 0.0f, 1e-6f);
 
     for (float dt : {0.0f, -0.02f, NAN, INFINITY}) EXPECT_FALSE(world.Step(dt)) << dt;
+    EXPECT_FALSE(world.SetGravity({0, NAN, 0}));
+    EXPECT_FLOAT_EQ(world.Gravity().y, -9.81f);
 }
 
 }  // namespace
