@@ -58,20 +58,20 @@ SchoolScene::SchoolScene() : engine((UseTestDataDirectory(), Deterministic())) {
 }
 
 // Person > Body (Animator), Person > Canvas > {Name (Text), Bubble (Image) > Message (Text), HP (Slider)}
-Person& SchoolScene::AddPerson(const PersonSpec& spec) {
+Person& SchoolScene::AddPerson(const PersonSetup& setup) {
     Scene& s = engine.scene();
-    GameObject& o = s.CreateObject(spec.name);
+    GameObject& o = s.CreateObject(setup.name);
     Person& p = o.AddComponent<Person>();
-    p.personType = spec.type;
-    p.iNo = spec.iNo;
-    p.iPositionNo = spec.iPositionNo;
-    p.defaultState = spec.defaultState;
-    p.personMode = spec.mode;
-    p.personNameEN = spec.name + " EN";
-    p.personNameJP = spec.name + " JP";
+    p.personType = setup.type;
+    p.iNo = setup.iNo;
+    p.iPositionNo = setup.iPositionNo;
+    p.defaultState = setup.defaultState;
+    p.personMode = setup.mode;
+    p.personNameEN = setup.name + " EN";
+    p.personNameJP = setup.name + " JP";
     o.AddComponent<NavAgent>();
     s.CreateObject("Body", &o).AddComponent<Animator>();
-    if (spec.widgets) {
+    if (setup.widgets) {
         GameObject& canvas = s.CreateObject("Canvas", &o);
         canvas.AddComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace;
         s.CreateObject("Name", &canvas).AddComponent<Text>();
@@ -80,8 +80,8 @@ Person& SchoolScene::AddPerson(const PersonSpec& spec) {
         s.CreateObject("Message", &bubble).AddComponent<Text>();
         s.CreateObject("HP", &canvas).AddComponent<Slider>();
     }
-    if (spec.type == PersonType::Teacher) teachers.Add(&p);
-    else if (spec.type == PersonType::Police) police.Add(&p);
+    if (setup.type == PersonType::Teacher) teachers.Add(&p);
+    else if (setup.type == PersonType::Police) police.Add(&p);
     else students.Add(&p);
     return p;
 }

@@ -12,7 +12,7 @@
 
 namespace st::game::test {
 
-struct PersonSpec {
+struct PersonSetup {
     std::string name;
     PersonType type = PersonType::Student;
     int iNo = 0;
@@ -28,7 +28,7 @@ public:
 
     SchoolScene();
 
-    Person& AddPerson(const PersonSpec& spec);
+    Person& AddPerson(const PersonSetup& setup);
     // The director below "Root", with the lists of persons added so far by kind.
     GameManager& AddDirector();
     // 12 students (iNo i, classroom seat 11 + i, sitting) and 3 teachers (iNo 12 + i, seats 7, 8, 9).

@@ -110,7 +110,11 @@ TEST_F(ToastTest, ShowsTheTextFormOfANumber) {
 }
 
 TEST_F(ToastTest, BackgroundIsTheTextsPreferredSizePlusOneHundred) {
+#ifdef ST_UI_LIBRARY_PRESENT
+    ASSERT_TRUE(TextMetricsLinked()) << "the UI library is built but its text metrics do not reach the toast";
+#else
     if (!TextMetricsLinked()) GTEST_SKIP() << "Text::preferredWidth/Height are not linked into this program yet";
+#endif
     ToastUtil::Toast(*caller, "Hello");
     GameObject& toast = *Toasts()[0];
     const UiRect& text_rect = *toast.FindChild("Image/Text")->GetComponent<UiRect>();
