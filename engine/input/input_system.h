@@ -16,12 +16,15 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/key_map.h"
+#include "engine/platform/input_map.h"
 
 namespace st {
 
 class InputSystem : public EngineSystem {
 public:
-    // Starts with the default key map.
+    // Starts with the key map of the program's current settings (platform::CurrentSettings,
+    // merged over the default map, see input_settings.h); when those do not fit, one error
+    // line and the default map.
     explicit InputSystem(Engine& engine);
 
     // The InputSystem of `engine` (created when absent) with the key map of a settings table.
@@ -29,9 +32,11 @@ public:
     // default map in use.
     static InputSystem& Install(Engine& engine, const KeyMapTable& table);
 
-    // Replaces the key map from a settings table; false with `error` (and one error line)
+    // Replaces the key map from a table of rows; false with `error` (and one error line)
     // when the table does not parse, and the default map is used instead.
     bool LoadKeyMap(const KeyMapTable& table, std::string* error = nullptr);
+    // The same from the settings' input section.
+    bool LoadKeyMap(const platform::InputMap& settings, std::string* error = nullptr);
 
     Input& input() { return input_; }
     const Input& input() const { return input_; }

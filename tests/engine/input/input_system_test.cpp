@@ -1,4 +1,4 @@
-// The InputSystem in the frame loop: the key map from a settings table, axes, and one input
+// The InputSystem in the frame loop: the key map from the settings, axes, and one input
 // frame readable from every entry point of the engine's frame.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
+#include "engine/platform/current_settings.h"
 
 namespace st {
 namespace {
@@ -26,7 +27,7 @@ public:
     void FixedUpdate() override { fixed_down.push_back(GameInput().GetKeyDown(Key::Space)); }
     void Update() override {
         update_down.push_back(GameInput().GetKeyDown(Key::Space));
-        turn.push_back(GameInput().GetAxisRaw("Turn"));
+        turn.push_back(GameInput().GetAxisRaw("Horizontal"));
         jump.push_back(GameInput().GetButtonDown("Leap"));
     }
     void LateUpdate() override { late_down.push_back(GameInput().GetKeyDown(Key::Space)); }
@@ -45,33 +46,62 @@ private:
     Engine& engine_;
 };
 
-TEST(InputSystem, AxesAndButtonsComeFromTheSettingsKeyMap) {
+// Sets the program's settings for one test.
+class SettingsScope {
+public:
+    explicit SettingsScope(platform::InputMap input) : saved_(platform::CurrentSettings()) {
+        platform::Settings s = saved_;
+        s.input = std::move(input);
+        platform::SetCurrentSettings(std::move(s));
+    }
+    ~SettingsScope() { platform::SetCurrentSettings(saved_); }
+
+private:
+    platform::Settings saved_;
+};
+
+TEST(InputSystem, AxesAndButtonsComeFromTheSettingsOverTheDefaultMap) {
+    platform::InputMap map;
+    map.axes["Horizontal"] = {{"J"}, {"L", "Right"}};
+    map.buttons["Leap"] = {"Space", "K"};
+    SettingsScope settings(map);
     Engine engine(Deterministic());
-    Input& input = InputSystem::Install(engine, {{"Turn", "J/L"}, {"Leap", "Space, K"}}).input();
+    Input& input = engine.System<InputSystem>().input();
     Reader& r = engine.scene().CreateObject("Reader").AddComponent<Reader>();
 
     ASSERT_TRUE(input.InjectKey("L", true));
     ASSERT_TRUE(input.InjectKey("K", true));
+    ASSERT_TRUE(input.InjectPointer(PointerPhase::Move, {10, 10}));
     engine.Tick();
     ASSERT_TRUE(input.InjectKey("L", false));
     ASSERT_TRUE(input.InjectKey("J", true));
+    ASSERT_TRUE(input.InjectKey("D", true));  // the default's key for Horizontal, replaced
+    ASSERT_TRUE(input.InjectPointer(PointerPhase::Move, {30, 10}));
     engine.Tick();
     EXPECT_EQ(r.turn, (std::vector<float>{1, -1}));
     EXPECT_EQ(r.jump, (std::vector<bool>{true, false}));
-
-    LogCapture log;
-    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 0.0f);  // not in this map
-    EXPECT_TRUE(log.Contains("no axis or button named 'Horizontal'"));
+    // Rows the settings do not name stay as in the default map.
+    EXPECT_NEAR(input.GetAxis("Mouse X"), 20 * 0.1f, 1e-5f);
+    EXPECT_EQ(input.GetAxisRaw("Vertical"), 0.0f);
 }
 
-TEST(InputSystem, ABadTableLeavesTheDefaultMapAndSaysWhichRow) {
-    Engine engine(Deterministic());
+TEST(InputSystem, ABadKeyMapLeavesTheDefaultMapAndNamesTheFault) {
+    platform::InputMap map;
+    map.axes["Horizontal"] = {{"J"}, {"Q2"}};
+    SettingsScope settings(map);
     LogCapture log;
-    InputSystem& system = InputSystem::Install(engine, {{"Turn", "J/L"}, {"Leap", "Spacebar"}});
-    EXPECT_TRUE(log.Contains("key map row 'Leap'"));
+    Engine engine(Deterministic());
+    InputSystem& system = engine.System<InputSystem>();
+    EXPECT_TRUE(log.Contains("settings input.axes.Horizontal.positive: unknown key 'Q2'"));
     ASSERT_TRUE(system.input().InjectKey("D", true));
     engine.Tick();
     EXPECT_EQ(system.input().GetAxisRaw("Horizontal"), 1.0f);
+
+    // A table of rows, as tools write it: the same rule.
+    std::string error;
+    EXPECT_FALSE(system.LoadKeyMap(KeyMapTable{{"Turn", "J/L"}, {"Leap", "Spacebar"}}, &error));
+    EXPECT_NE(error.find("key map row 'Leap'"), std::string::npos) << error;
+    EXPECT_TRUE(InputSystem::Install(engine, {{"Turn", "J/L"}}).input().key_map().Find("Turn"));
 }
 
 TEST(InputSystem, WentDownReadsTheSameInEveryEntryPointOfItsFrame) {
