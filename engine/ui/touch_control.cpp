@@ -9,7 +9,7 @@ void TouchControl::OnEnable() {
 }
 
 void TouchControl::OnDisable() {
-    if (UiSystem* ui = UiSystem::For(*this)) ui->RemoveFrameListener(*this);
+    if (UiSystem* ui = UiSystem::Existing(*this)) ui->RemoveFrameListener(*this);
     if (held_) {
         held_ = false;
         OnHoldEnd();

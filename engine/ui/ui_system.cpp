@@ -73,6 +73,11 @@ UiSystem* UiSystem::For(const Component& c) {
     return e ? &e->System<UiSystem>() : nullptr;
 }
 
+UiSystem* UiSystem::Existing(const Component& c) {
+    Engine* e = c.gameObject().scene().engine();
+    return e ? e->FindSystem<UiSystem>() : nullptr;
+}
+
 bool UiSystem::SetScreenSize(Vec2 pixels) {
     if (!std::isfinite(pixels.x) || !std::isfinite(pixels.y) || pixels.x < 1 || pixels.y < 1) return false;
     screen_size_ = pixels;

@@ -61,6 +61,8 @@ public:
     // The UiSystem of the engine running c's scene (created when absent); nullptr when the
     // scene is not live.
     static UiSystem* For(const Component& c);
+    // The same without creating it (for leaving).
+    static UiSystem* Existing(const Component& c);
 
     // The screen in pixels; the window sets it on every resize. False (and no change) for a
     // size that is not a finite number of at least 1 pixel each way.

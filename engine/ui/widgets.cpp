@@ -45,7 +45,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    if (UiSystem* ui = UiSystem::For(*this)) ui->RemoveCanvas(*this);
+    if (UiSystem* ui = UiSystem::Existing(*this)) ui->RemoveCanvas(*this);
 }
 
 // ---- Slider ----

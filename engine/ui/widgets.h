@@ -46,7 +46,10 @@ std::span<const EnumName> StEnumNames(CanvasRenderMode);
 
 // A canvas with no enabled canvas above it is a root canvas: it sets the reference space of
 // everything below it. A canvas below another is laid out and drawn as part of that one (its
-// own settings are not used).
+// own settings are not used). A screen-space canvas covers the screen (its size in reference
+// units is the screen size over the scale factor); a world-space canvas is as large as its
+// UiRect's sizeDelta (the reference resolution without a UiRect), around its pivot at the
+// object's origin, and its object's transform places it in the world.
 class Canvas : public Component {
     ST_COMPONENT(Canvas)
 public:
