@@ -26,6 +26,17 @@ Component* FindComponentOfClass(const GameObject& target, const std::string& cls
 
 bool Button::Click() {
     if (!interactable) return false;
+    if (clicking_) {
+        // A binding that clicks this button again (directly or through other buttons) would
+        // recurse without end.
+        Engine::ReportFault(*this, "Click", "clicked again from its own click bindings; the loop is cut");
+        return false;
+    }
+    clicking_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{clicking_};
     // A copy: an operation may change this button's bindings.
     const std::vector<ClickBinding> bindings = onClick.Items();
     for (std::size_t i = 0; i < bindings.size(); ++i) CallBinding(bindings[i], i);

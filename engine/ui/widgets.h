@@ -118,6 +118,7 @@ public:
     Color pressedColor{0.784f, 0.784f, 0.784f, 1};
     Color disabledColor{0.784f, 0.784f, 0.784f, 0.5f};
     // Calls every binding; false when not interactable. Faults end one binding, not the others.
+    // A click from inside its own bindings (a loop) is refused with one error line.
     bool Click();
     bool pressed = false;  // held down by a pointer now (for the pressed look)
 
@@ -128,6 +129,7 @@ public:
 
 private:
     void CallBinding(const ClickBinding& binding, std::size_t index);
+    bool clicking_ = false;
 };
 
 // A horizontal slider, minimum at the left. Pressing or dragging on its rectangle sets the

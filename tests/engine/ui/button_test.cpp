@@ -79,6 +79,18 @@ TEST_F(ButtonTest, NoClickWhenNotInteractableOrReleasedElsewhere) {
     EXPECT_EQ(counter->total, 2);
 }
 
+TEST_F(ButtonTest, ABindingThatClicksItsOwnButtonIsCutOnce) {
+    LoadMenu(R"([{"target": "Root", "component": "ClickCounter", "op": "Add", "arg": 1},
+                 {"target": "Canvas/Go", "component": "Button", "op": "Click"}])");
+    LogCapture log;
+    EXPECT_TRUE(button->Click());
+    EXPECT_EQ(counter->total, 1);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(log.Contains("Canvas/Go Button.Click: clicked again from its own click bindings"));
+    EXPECT_TRUE(button->Click());  // and the button still works
+    EXPECT_EQ(counter->total, 2);
+}
+
 TEST_F(ButtonTest, PressedWhileHeld) {
     LoadMenu("[]");
     ASSERT_TRUE(input.InjectPointer(PointerPhase::Down, {200, 450}));
