@@ -1,8 +1,7 @@
 #pragma once
-// The turn drag area: the frame's drag movement of the pointer holding it, in reference
-// units (x right, y up; divide by nothing else — it is already per frame). A finger or the
-// mouse with its left button dragging on the area moves it; it reads (0, 0) in a frame
-// without movement.
+// The turn drag area: how far the pointer holding it moved this frame, in reference units
+// (x right, y up). A finger or the mouse (left button) pressed on the area holds it until
+// released, wherever it goes; the value is (0, 0) in a frame without movement.
 #include "engine/ui/touch_control.h"
 
 namespace st {
