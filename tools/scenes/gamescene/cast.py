@@ -34,9 +34,9 @@ SWIM_ROUTE = [(-3.0, POOL_Y, 71.0), (-3.0, POOL_Y, 85.0), (-6.2, POOL_Y, 85.0), 
 
 # (iNo, iPositionNo, English name, Japanese name, relationship)
 TEACHERS = [
-    (16, 2, "Makoto Inoue", "井上 誠", "Homeroom teacher of 2-1"),
-    (17, 5, "Keiko Kimura", "木村 恵子", "Homeroom teacher of 1-3"),
-    (18, 9, "Takuya Hayashi", "林 拓也", "Homeroom teacher of 1-1"),
+    (16, 2, "Makoto Inoue", "井上 誠", "Homeroom 2-1"),
+    (17, 5, "Keiko Kimura", "木村 恵子", "Homeroom 1-3"),
+    (18, 9, "Takuya Hayashi", "林 拓也", "Homeroom 1-1"),
     (19, 0, "Tadashi Shimizu", "清水 正", "Principal"),
 ]
 
