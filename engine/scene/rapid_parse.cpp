@@ -3,6 +3,7 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -40,7 +41,7 @@ public:
     // stops the parse: nlohmann's own handling of those decides.
     bool RawNumber(const char* s, rapidjson::SizeType n, bool /*copy*/) {
         const char* end = s + n;
-        if (std::memchr(s, '.', n) == nullptr && std::memchr(s, 'e', n) == nullptr && std::memchr(s, 'E', n) == nullptr) {
+        if (std::none_of(s, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; })) {
             if (*s == '-') {
                 std::int64_t i = 0;
                 const auto [p, ec] = std::from_chars(s, end, i);
@@ -90,7 +91,7 @@ RapidParse ParseWithRapidJson(std::string_view text, rapidjson::Document& doc) {
     std::size_t skipped = 0;
     if (text.starts_with("\xEF\xBB\xBF")) skipped = 3;  // as nlohmann does
     const std::string_view body = text.substr(skipped);
-    // The stream reads a NUL byte as the end of the text; nlohmann reads it as an error.
+    // Both parsers stop at a NUL byte, each by its own rules; text holding one is left to nlohmann.
     if (const std::size_t nul = body.find('\0'); nul != std::string_view::npos) return {false, skipped + nul};
 
     rapidjson::ParseResult result;

@@ -5,8 +5,8 @@
 // order mark skipped.
 //
 // Where the two parsers could disagree (RapidJSON rejects the text, the text holds a NUL byte or
-// a low surrogate escape without its high half, a number overflows), the parse reports failure
-// and the caller asks nlohmann's parser for the verdict and the message.
+// a low surrogate escape without its high half, a number is out of a double's range), the parse
+// reports failure and the caller asks nlohmann's parser for the verdict and the message.
 #include <rapidjson/document.h>
 
 #include <cstddef>

@@ -9,6 +9,7 @@
 #include "engine/scene/class_plans.h"
 #include "engine/scene/json_pointer.h"
 #include "engine/scene/rapid_parse.h"
+#include "engine/scene/ref_cache.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_doc.h"
 
@@ -111,7 +112,7 @@ public:
     }
 
     void ResolveReferences() {
-        const SceneRefs refs(scene_, &result_.ids);
+        const CachedSceneRefs refs(scene_, &result_.ids);
         for (const Deferred& d : deferred_) {
             SetContext ctx{&refs, d.object};
             try {

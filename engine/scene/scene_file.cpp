@@ -1,5 +1,6 @@
 #include "engine/scene/scene_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -110,7 +111,8 @@ SceneLoadResult SceneLoader::LoadText(const std::string& text, const std::string
     const LoadProgress building = [&](float f) {
         if (progress) progress(0.5f + 0.5f * f);
     };
-    rapidjson::Document rapid;
+    rapidjson::MemoryPoolAllocator<> pool(std::max<std::size_t>(text.size(), 64 << 10));
+    rapidjson::Document rapid(&pool);
     const RapidParse fast = ParseWithRapidJson(text, rapid);
     if (fast.ok) {
         if (progress) progress(0.5f);
