@@ -52,7 +52,6 @@ public:
     Ref<GameObject> secondPointerObj;
 
     void Start() override;
-    bool WantsFrameSteps() const override { return false; }
 
     // Pointer events of the camera's touch area.
     void OnPointerDown(const PointerInput& e);

@@ -31,7 +31,6 @@ public:
 
     // Adopts the last active entry as the shown one.
     void Start() override;
-    bool WantsFrameSteps() const override { return false; }
 
     // Shows the entry with that clothes number and hides the others. An entry that cannot be
     // handled (an empty slot) ends the walk with one log line; later entries keep their look.
