@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "apps/schooltown/driver.h"
+#include "apps/schooltown/driver_ad_commands.h"
+#include "engine/platform/current_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/asset_paths.h"
@@ -64,6 +66,17 @@ int RunHeadless(const Options& o, Engine& engine) {
     return kExitOk;
 }
 
+// The settings file: --settings, else the shipped assets/config/settings.json. A broken file
+// stops the program with its errors (each names the setting); the SDK key never appears.
+bool LoadProgramSettings(const Options& o) {
+    const std::string path = o.settings.empty() ? AssetRoot() + "/config/settings.json" : o.settings;
+    if (o.settings.empty() && !std::filesystem::exists(path)) return true;  // defaults
+    platform::SettingsLoad load = platform::LoadSettings(path, platform::SettingsOverridesFromEnvironment());
+    if (!load.ok()) return false;  // the loader wrote each error to the log
+    platform::SetCurrentSettings(std::move(load.settings));
+    return true;
+}
+
 }  // namespace
 
 int RunApp(const Options& o) {
@@ -82,6 +95,8 @@ int RunApp(const Options& o) {
         SetAssetRoot(o.assets);
     }
     if (!o.check_scene.empty()) return CheckScene(o.check_scene);
+    if (!LoadProgramSettings(o)) return kExitFailure;
+    platform::SetDataDirFlag(o.data_dir);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -92,6 +107,7 @@ int RunApp(const Options& o) {
 
     if (o.drive) {
         Driver driver(engine);
+        AddAdCommands(driver, engine);
         return driver.Run(std::cin, std::cout);
     }
 

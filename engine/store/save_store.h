@@ -36,6 +36,9 @@ public:
     static std::unique_ptr<SaveStore> Open(const std::filesystem::path& file);
     // Creates the directory (mode 0700) when missing and opens kFileName inside it.
     static std::unique_ptr<SaveStore> OpenInDirectory(const std::filesystem::path& dir);
+    // A store kept in memory only (no usable directory); reason goes to the log when set.
+    static std::unique_ptr<SaveStore> OpenInMemory(const std::filesystem::path& file,
+                                                   const std::string& reason);
 
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
@@ -78,14 +81,12 @@ public:
 
 private:
     enum class TxState : std::uint8_t { None, Open, Failed };
-    enum class OpenFault : std::uint8_t { None, BadFile, Other };
+    enum class OpenFault : std::uint8_t { None, BadFile, Busy, Other };
     struct Row;
 
     SaveStore(sqlite3* db, std::filesystem::path path, bool persistent);
     static std::unique_ptr<SaveStore> TryOpen(const std::filesystem::path& file, OpenFault* fault,
                                               std::string* reason);
-    static std::unique_ptr<SaveStore> OpenInMemory(const std::filesystem::path& file,
-                                                   const std::string& reason);
     int PrepareStatements();
     Row Read(std::string_view key) const;
     template <typename Bind>

@@ -64,6 +64,9 @@ TEST(DriverE2E, EveryBadRequestGetsAnErrorAndTheDriverGoesOn) {
          "NavAgent.speed: expected number, got string"},
         {R"({"cmd":"call","path":"Root/Walker","component":"Animator","op":"Play","args":[]})", "takes one argument"},
         {R"({"cmd":"call","path":"Root/Walker","component":"Animator","op":"Explode"})", "has no operation 'Explode'"},
+        {R"({"cmd":"ad_outcome","service":"c","load":"fill"})", "\"service\" must be"},
+        {R"({"cmd":"ad_outcome","service":"a","load":"plenty"})", "unknown load outcome 'plenty'"},
+        {R"({"cmd":"ad_press","control":"skip"})", "not offered now"},
     };
     DriverProcess p;
     ASSERT_TRUE(p.started());
