@@ -5,7 +5,7 @@
 
 #include "game/player/player_move_controller.h"
 #include "game/shared/language.h"
-#include "game/shared/save_slot.h"
+#include "engine/store/store_system.h"
 
 namespace st::game {
 namespace {
@@ -26,8 +26,8 @@ void LabelList(List<Ref<Text>>& labels, const List<std::string>& table) {
 }  // namespace
 
 void PlayerMoveController::LoadLanguage() {
-    const SaveSlot* save = SaveSlot::Current();
-    iLanguage = save && save->HasKey(kLanguageKey) ? save->LoadInt(kLanguageKey, 0) : 0;
+    const SaveStore& save = GameSaveStore();
+    iLanguage = save.HasKey(kLanguageKey) ? save.LoadInt(kLanguageKey, 0) : 0;
     SetLanguage();
 }
 
@@ -52,7 +52,7 @@ void PlayerMoveController::ChangeLanguage() {
 }
 
 void PlayerMoveController::SaveLanguage() {
-    if (SaveSlot* save = SaveSlot::Current()) save->SaveInt(kLanguageKey, iLanguage);
+    GameSaveStore().SaveInt(kLanguageKey, iLanguage);
 }
 
 }  // namespace st::game

@@ -3,6 +3,7 @@
 // looks up ("MessageData", "Root", "PlayerGroup"), character models with animators and hands,
 // the labels, panels and cameras, a scripted movement stick, and a recording director link
 // whose text tables are the game's default texts.
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/player/director_link.h"
 #include "game/player/player_controls.h"
 #include "game/player/player_move_controller.h"
+#include "tests/engine/platform/temp_dir.h"
 
 namespace st::game::test {
 
@@ -67,11 +69,13 @@ struct PlayerSceneOptions {
     int selectedCharacter = 1;  // what Information hands over
     InputType inputType = InputType::Normal;
     float frameSeconds = 1.0f / 60.0f;
+    std::string dataDir;  // where the save store lives; empty: a directory of the scene's own
 };
 
 class PlayerScene {
 public:
-    explicit PlayerScene(const PlayerSceneOptions& options = {}) : engine(Config(options.frameSeconds)) {
+    explicit PlayerScene(const PlayerSceneOptions& options = {})
+        : dataDir_(DataDir(options, ownDataDir_)), engine(Config(options.frameSeconds)) {
         Information::SetSelectedCharacterNo(options.selectedCharacter);
         Scene& s = engine.scene();
         s.CreateObject("MessageData");
@@ -130,6 +134,10 @@ public:
         for (int i = 0; i < 7; ++i) p.textPersonActionList.Add(&Label(canvasObject, "Action" + std::to_string(i)));
     }
 
+    ~PlayerScene() { ::unsetenv("SCHOOLTOWN_DATA_DIR"); }
+    PlayerScene(const PlayerScene&) = delete;
+    PlayerScene& operator=(const PlayerScene&) = delete;
+
     static EngineConfig Config(float frameSeconds) {
         EngineConfig c;
         c.deterministic = true;
@@ -150,6 +158,17 @@ public:
     Animator& ShownAnimator() const { return *pmc->_animation; }
     GameObject& Model(int index) const { return *models[std::size_t(index)]; }
 
+private:
+    // The save store opens in the data directory on first use: never the user's own.
+    static std::string DataDir(const PlayerSceneOptions& options, const st::test::TempDir& own) {
+        const std::string dir = options.dataDir.empty() ? own.path().string() : options.dataDir;
+        ::setenv("SCHOOLTOWN_DATA_DIR", dir.c_str(), 1);
+        return dir;
+    }
+    st::test::TempDir ownDataDir_;
+    std::string dataDir_;
+
+public:
     Engine engine;
     GameObject* root = nullptr;
     GameObject* player = nullptr;

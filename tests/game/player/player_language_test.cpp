@@ -3,7 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/save_store.h"
-#include "game/shared/save_slot.h"
+#include "engine/store/store_system.h"
 #include "tests/engine/platform/temp_dir.h"
 #include "tests/game/player/player_fixture.h"
 
@@ -12,12 +12,13 @@ namespace {
 
 using test::PlayerScene;
 
+// Each player scene's engine opens the save store of dir_ (the data directory) on first use.
 class LanguageTest : public ::testing::Test {
 protected:
-    // A player scene whose save slot holds the store in dir_.
     std::unique_ptr<PlayerScene> Start() {
-        auto scene = std::make_unique<PlayerScene>();
-        scene->engine.System<SaveSlot>().Attach(SaveStore::OpenInDirectory(dir_.path()));
+        test::PlayerSceneOptions options;
+        options.dataDir = dir_.path().string();
+        auto scene = std::make_unique<PlayerScene>(options);
         scene->Tick();
         return scene;
     }
@@ -62,15 +63,7 @@ TEST_F(LanguageTest, SavedLanguageIsLoadedAtTheNextStart) {
     EXPECT_EQ(scene->pmc->iLanguage, 1);
     EXPECT_EQ(scene->pmc->textSave->text, "保存");
     EXPECT_EQ(scene->pmc->textEventList[0]->text, scene->director->Table("eventList_jp")[0]);
-}
-
-TEST_F(LanguageTest, WithoutAStoreSavingReportsAnError) {
-    PlayerScene scene;  // no store attached
-    scene.Tick();
-    LogCapture log;
-    scene.pmc->SaveLanguage();
-    ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_NE(log.Errors()[0].find("iLanguage"), std::string::npos);
+    EXPECT_EQ(GameSaveStore().Kind("iLanguage"), StoredKind::Integer);
 }
 
 }  // namespace
