@@ -8,7 +8,10 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
+#include "game/director/game_manager.h"
+#include "game/director/message_data.h"
 #include "game/frontend/information.h"
+#include "game/persons/person.h"
 #include "game/player/player_animations.h"
 #include "game/player/player_labels.h"
 #include "game/player/player_physics.h"
@@ -225,8 +228,7 @@ ST_REGISTER(PlayerMoveController) {
     c.Field("fps", &PlayerMoveController::fps);
     c.Field("continuousRightController", &PlayerMoveController::continuousRightController);
 
-    // targetPerson, currentActionObject, gameManager and messageData join the registry with
-    // their classes.
+    // currentActionObject joins the registry with its class.
     c.Field("characterList", &PlayerMoveController::characterList);
     c.Field("iSelectedCharacterNo", &PlayerMoveController::iSelectedCharacterNo);
     c.Field("iSelectedCharacterId", &PlayerMoveController::iSelectedCharacterId);
@@ -252,11 +254,14 @@ ST_REGISTER(PlayerMoveController) {
     c.Field("iWeaponNo", &PlayerMoveController::iWeaponNo);
     c.Field("iSelectedWeapon", &PlayerMoveController::iSelectedWeapon);
 
+    c.Field("targetPerson", &PlayerMoveController::targetPerson);
     c.Field("targetVehicle", &PlayerMoveController::targetVehicle);
     c.Field("isVehicleRide", &PlayerMoveController::isVehicleRide);
     c.Field("root", &PlayerMoveController::root);
     c.Field("vehicles", &PlayerMoveController::vehicles);
     c.Field("playerGroup", &PlayerMoveController::playerGroup);
+    c.Field("gameManager", &PlayerMoveController::gameManager);
+    c.Field("messageData", &PlayerMoveController::messageData);
     c.Field("character", &PlayerMoveController::character);
     c.Field("mainCamera", &PlayerMoveController::mainCamera);
     c.Field("mainCameraBike", &PlayerMoveController::mainCameraBike);
