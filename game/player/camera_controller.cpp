@@ -34,7 +34,7 @@ void CameraController::Start() {
 
     Canvas* canvas = gameObject().scene().FindComponent<Canvas>();
     if (!canvas) ThrowMissing("canvas for the finger markers", "Canvas");
-    const float size = ScreenHeight(canvas->gameObject()) * 0.25f * 0.4f;
+    const float size = ScreenHeight() * 0.25f * 0.4f;
     firstPointerObj = &CreateMarker("FirstPointer", canvas->gameObject(), size);
     secondPointerObj = &CreateMarker("SecondPointer", canvas->gameObject(), size);
 }
@@ -53,7 +53,7 @@ void CameraController::PlaceMarker(GameObject& marker, const Vec2& position) {
     if (UiRect* rect = marker.GetComponent<UiRect>()) rect->anchoredPosition = position;
 }
 
-void CameraController::OnPointerDown(const PointerInput& e) {
+void CameraController::PointerDown(const PointerInput& e) {
     if (firstPointerId == -1) {
         firstPointerId = e.pointerId;
         firstPointerObj->SetActive(true);
@@ -67,7 +67,7 @@ void CameraController::OnPointerDown(const PointerInput& e) {
     Log::Info("pointerDrown=" + LogVector(e.position));
 }
 
-void CameraController::OnPointerUp(const PointerInput& e) {
+void CameraController::PointerUp(const PointerInput& e) {
     if (e.pointerId == firstPointerId) {
         firstPointerId = -1;
         firstPointerObj->SetActive(false);
@@ -79,7 +79,7 @@ void CameraController::OnPointerUp(const PointerInput& e) {
     Log::Info("pointerUp=" + LogVector(e.position));
 }
 
-void CameraController::OnDrag(const PointerInput& e) {
+void CameraController::Dragged(const PointerInput& e) {
     const bool first = firstPointerId != -1;
     const bool second = secondPointerId != -1;
     if (first && second) {

@@ -15,7 +15,7 @@
 
 namespace st::game {
 
-class CameraController : public Behaviour {
+class CameraController : public Behaviour, public PointerDownHandler, public PointerUpHandler, public DragHandler {
     ST_COMPONENT(CameraController)
 public:
     static constexpr float kSmoothTime = 0.3f;
@@ -53,10 +53,15 @@ public:
 
     void Start() override;
 
-    // Pointer events of the camera's touch area.
-    void OnPointerDown(const PointerInput& e);
-    void OnPointerUp(const PointerInput& e);
-    void OnDrag(const PointerInput& e);
+    // Fingers on the camera's touch area (y up, see PointerInput).
+    void PointerDown(const PointerInput& e);
+    void PointerUp(const PointerInput& e);
+    void Dragged(const PointerInput& e);
+
+    // The UI's pointer events on the area.
+    void OnPointerDown(PointerEventData& data) override { PointerDown(PointerFromUi(data, ScreenHeight())); }
+    void OnPointerUp(PointerEventData& data) override { PointerUp(PointerFromUi(data, ScreenHeight())); }
+    void OnDrag(PointerEventData& data) override { Dragged(PointerFromUi(data, ScreenHeight())); }
 
     void CameraSet();
 

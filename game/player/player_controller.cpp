@@ -26,7 +26,7 @@ float DragHeading(const Vec2& beginPos, const Vec2& dragPos, float cameraYaw) {
 void PlayerController::Start() {
     GameObject& body = *player;
     anim = body.GetComponent<Animator>();
-    const float h = ScreenHeight(gameObject());
+    const float h = ScreenHeight();
     UiRect* own = gameObject().GetComponent<UiRect>();
     if (!own) ThrowMissing("the pad's own UiRect", "UiRect");
     own->sizeDelta = Vec2(h * 0.5f, h * 0.5f);
@@ -38,14 +38,14 @@ void PlayerController::Start() {
     r = background->sizeDelta.x * 0.5f;
 }
 
-void PlayerController::OnBeginDrag(const PointerInput& e) { beginPos = e.position; }
+void PlayerController::DragBegan(const PointerInput& e) { beginPos = e.position; }
 
-void PlayerController::OnDrag(const PointerInput& e) {
+void PlayerController::Dragged(const PointerInput& e) {
     dragPos = e.position;
     pointer->anchoredPosition = centerPos + KnobOffset(beginPos, dragPos, r);
 }
 
-void PlayerController::OnEndDrag(const PointerInput&) {
+void PlayerController::DragEnded(const PointerInput&) {
     dragPos = Vec2(0, 0);
     beginPos = Vec2(0, 0);
     pointer->anchoredPosition = centerPos;

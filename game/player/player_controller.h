@@ -25,7 +25,7 @@ Vec2 KnobOffset(const Vec2& beginPos, const Vec2& dragPos, float radius);
 // growing clockwise, plus the camera's yaw (not wrapped).
 float DragHeading(const Vec2& beginPos, const Vec2& dragPos, float cameraYaw);
 
-class PlayerController : public Behaviour {
+class PlayerController : public Behaviour, public DragHandler {
     ST_COMPONENT(PlayerController)
 public:
     static constexpr float kDeadZone = 10.0f;  // pixels a drag must exceed to walk
@@ -46,10 +46,15 @@ public:
     void Start() override;
     void FixedUpdate() override;
 
-    // Pointer events of the pad's area.
-    void OnBeginDrag(const PointerInput& e);
-    void OnDrag(const PointerInput& e);
-    void OnEndDrag(const PointerInput& e);
+    // The pad's drag: begin, move, end (y up, see PointerInput).
+    void DragBegan(const PointerInput& e);
+    void Dragged(const PointerInput& e);
+    void DragEnded(const PointerInput& e);
+
+    // The UI's drag events on the pad's area.
+    void OnBeginDrag(PointerEventData& data) override { DragBegan(PointerFromUi(data, ScreenHeight())); }
+    void OnDrag(PointerEventData& data) override { Dragged(PointerFromUi(data, ScreenHeight())); }
+    void OnEndDrag(PointerEventData& data) override { DragEnded(PointerFromUi(data, ScreenHeight())); }
 
 private:
     std::string clip_;  // the clip last cross-faded to, so a steady clip is not restarted

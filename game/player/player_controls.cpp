@@ -1,49 +1,37 @@
 #include "game/player/player_controls.h"
 
-#include "engine/core/scene.h"
+#include "engine/input/input_system.h"
 #include "engine/scene/registry.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/touch_widgets.h"
+#include "engine/ui/ui_system.h"
 
 namespace st::game {
-namespace {
-const Input*& InputSlot() {
-    static const Input* input = nullptr;
-    return input;
-}
-}  // namespace
 
 StickReading ReadMovementStick(const GameObject& stick) {
+    if (const TouchStick* s = stick.GetComponent<TouchStick>()) return {s->value(), s->pressed()};
     if (const ScriptedStick* s = stick.GetComponent<ScriptedStick>()) return {s->value, s->pressed};
     return {};
 }
 
-Vec2 ReadTurnDrag(const GameObject&) { return Vec2(0, 0); }
-
-Vec2 ReadTouchPad(const GameObject&) { return Vec2(0, 0); }
-
-void SetPlayerInput(const Input* input) { InputSlot() = input; }
-const Input* PlayerInput() { return InputSlot(); }
-
-float ReadAxis(const std::string& name) {
-    const Input* input = InputSlot();
-    return input ? input->GetAxis(name) : 0.0f;
+Vec2 ReadTurnDrag(const GameObject& area) {
+    const TouchDragArea* drag = area.GetComponent<TouchDragArea>();
+    return drag ? drag->value() : Vec2(0, 0);
 }
 
-bool ReadKey(const std::string& name) {
-    const Input* input = InputSlot();
-    return input && input->GetKey(std::string_view(name));
+Vec2 ReadTouchPad(const GameObject& pad) {
+    const TouchPad* touch = pad.GetComponent<TouchPad>();
+    return touch ? touch->value() : Vec2(0, 0);
 }
 
-bool ReadKeyDown(const std::string& name) {
-    const Input* input = InputSlot();
-    return input && input->GetKeyDown(std::string_view(name));
+PointerInput PointerFromUi(const PointerEventData& data, float screenHeight) {
+    return {data.pointerId, Vec2(data.position.x, screenHeight - data.position.y), Vec2(data.delta.x, -data.delta.y)};
 }
 
-float ScreenHeight(const GameObject& widget) {
-    const Canvas* canvas = widget.GetComponentInParent<Canvas>();
-    if (!canvas) canvas = widget.scene().FindComponent<Canvas>(true);
-    return canvas ? canvas->referenceResolution.y : 0.0f;
-}
+float ReadAxis(const std::string& name) { return GameInput().GetAxis(name); }
+bool ReadKey(const std::string& name) { return GameInput().GetKey(std::string_view(name)); }
+bool ReadKeyDown(const std::string& name) { return GameInput().GetKeyDown(std::string_view(name)); }
+
+float ScreenHeight() { return ScreenSize().y; }
 
 ST_REGISTER(ScriptedStick) {
     c.Field("value", &ScriptedStick::value);

@@ -3,14 +3,16 @@
 // pressed flag), the turn drag area (the frame's drag), the touch pads (a 2-D value), the
 // keyboard's keys and named axes, and the pointer events of the drag pad and the camera area.
 //
-// A ScriptedStick is a movement stick whose value is set as data, for automation and test
-// scenes. The touch widgets of the UI layer (which also answer to the keyboard and mouse) are
-// read here once they exist; until then an object without a ScriptedStick reads as an
-// untouched stick, and drag areas and pads as still.
+// The movement stick is the UI's TouchStick (which also answers to W/A/S/D and the arrow
+// keys) or a ScriptedStick, whose value is set as data for automation and test scenes. An
+// object with neither reads as an untouched stick; likewise drag areas and pads without their
+// widget read as still.
+#include <string>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
-#include "engine/input/input.h"
+#include "engine/ui/pointer_handlers.h"
 
 namespace st::game {
 
@@ -27,6 +29,9 @@ struct PointerInput {
     Vec2 delta{0, 0};  // movement since the pointer's last event
 };
 
+// The UI's event (origin top left, y down) turned y up on a screen of that height.
+PointerInput PointerFromUi(const PointerEventData& data, float screenHeight);
+
 class ScriptedStick : public Behaviour {
     ST_COMPONENT(ScriptedStick)
 public:
@@ -39,16 +44,12 @@ StickReading ReadMovementStick(const GameObject& stick);
 Vec2 ReadTurnDrag(const GameObject& area);
 Vec2 ReadTouchPad(const GameObject& pad);
 
-// The keyboard and axes: the input of this run, set by whoever owns it (tests their own).
-// Without one, keys read as up and axes as 0.
-void SetPlayerInput(const Input* input);
-const Input* PlayerInput();
+// The keyboard and named axes of the current engine's input.
 float ReadAxis(const std::string& name);
 bool ReadKey(const std::string& name);
 bool ReadKeyDown(const std::string& name);
 
-// The screen height the pads size themselves by: the reference height of the canvas above
-// `widget`, else of the scene's first canvas; 0 when the scene has none.
-float ScreenHeight(const GameObject& widget);
+// The screen height in pixels.
+float ScreenHeight();
 
 }  // namespace st::game

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/touch_pad.h"
 #include "game/director/game_manager.h"
 #include "game/director/message_data.h"
 #include "game/frontend/information.h"
@@ -42,7 +43,16 @@ WeaponType HeldKind(const PlayerMoveController& p) {
 
 void PlayerMoveController::Awake() {
     _node = &gameObject();
-    // The right pad's event reaches RightController_TouchEvent once the touch pads exist.
+    GameObject* pad = rightController.Get();
+    if (TouchPad* touch = pad ? pad->GetComponent<TouchPad>() : nullptr)
+        rightPadListener_ = touch->AddListener(*this, [this](Vec2 value) { RightController_TouchEvent(value); });
+}
+
+void PlayerMoveController::OnDestroy() {
+    GameObject* pad = rightController.Get();
+    if (TouchPad* touch = pad ? pad->GetComponent<TouchPad>() : nullptr; touch && rightPadListener_)
+        touch->RemoveListener(rightPadListener_);
+    rightPadListener_ = 0;
 }
 
 void PlayerMoveController::Start() {

@@ -149,6 +149,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Movement animations by the weapon in the hand; each sets its state.
     void DoRun();
@@ -186,6 +187,7 @@ private:
     bool RidesBus() const;
 
     std::unique_ptr<DirectorLink> director_;
+    int rightPadListener_ = 0;  // the subscription to the right pad's event, 0 for none
 };
 
 }  // namespace st::game

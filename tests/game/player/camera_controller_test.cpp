@@ -3,6 +3,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/player/camera_controller.h"
 #include "game/player/camera_smoothing.h"
@@ -14,9 +15,9 @@ namespace {
 class CameraTest : public ::testing::Test {
 protected:
     CameraTest() {
+        engine.System<UiSystem>().SetScreenSize(Vec2(1280, 600));
         Scene& s = engine.scene();
-        Canvas& canvas = s.CreateObject("Canvas").AddComponent<Canvas>();
-        canvas.referenceResolution = Vec2(1280, 600);
+        s.CreateObject("Canvas").AddComponent<Canvas>();
         camera = &s.CreateObject("Camera");
         camera->SetTag("MainCamera");
         player = &s.CreateObject("Player");
@@ -60,22 +61,22 @@ TEST_F(CameraTest, LookingSlightlyUpAtStartKeepsThatPitch) {
 
 TEST_F(CameraTest, PinchStepsZoomByTheHorizontalSpacing) {
     engine.Tick();
-    cam->OnPointerDown(At(1, 500, 300));
-    cam->OnPointerDown(At(2, 600, 300));
-    cam->OnDrag(At(1, 500, 300));  // the very first pinch step only records the spacing
+    cam->PointerDown(At(1, 500, 300));
+    cam->PointerDown(At(2, 600, 300));
+    cam->Dragged(At(1, 500, 300));  // the very first pinch step only records the spacing
     EXPECT_FLOAT_EQ(cam->targetDistance, 5.0f);
-    cam->OnDrag(At(2, 600, 300));  // 100 against the 500 recorded from (0, 0): farther
+    cam->Dragged(At(2, 600, 300));  // 100 against the 500 recorded from (0, 0): farther
     EXPECT_NEAR(cam->targetDistance, 5.2f, 1e-4f);
     float expected = cam->targetDistance;
     for (int i = 1; i <= 20; ++i) {  // spreading: nearer by 0.2 a step, down to 2
-        cam->OnDrag(At(2, 600.0f + float(i) * 10, 300));
+        cam->Dragged(At(2, 600.0f + float(i) * 10, 300));
         expected = std::max(2.0f, expected - 0.2f);
         EXPECT_NEAR(cam->targetDistance, expected, 1e-4f) << i;
     }
     EXPECT_FLOAT_EQ(cam->targetDistance, 2.0f);
-    cam->OnDrag(At(2, 700, 300));  // closing: farther
+    cam->Dragged(At(2, 700, 300));  // closing: farther
     EXPECT_NEAR(cam->targetDistance, 2.2f, 1e-4f);
-    cam->OnDrag(At(2, 700, 500));  // moving apart only vertically: no zoom
+    cam->Dragged(At(2, 700, 500));  // moving apart only vertically: no zoom
     EXPECT_NEAR(cam->targetDistance, 2.2f, 1e-4f);
     EXPECT_FLOAT_EQ(cam->targetX, cam->x);  // no orbit in a pinch
 }
@@ -84,23 +85,23 @@ TEST_F(CameraTest, OneFingerOrbitsWithinThePitchLimits) {
     camera->transform().SetEulerAngles(Vec3(40, 0, 0));
     engine.Tick();
     LogCapture log;
-    cam->OnPointerDown(At(1, 100, 100));
+    cam->PointerDown(At(1, 100, 100));
     EXPECT_TRUE(log.Contains("bd=(100, 100)"));
     EXPECT_TRUE(log.Contains("pointerDrown=(100, 100)"));
     EXPECT_TRUE(cam->firstPointerObj->activeSelf());
-    cam->OnDrag(At(1, 100, 200, Vec2(0, 100)));  // up 100 px: pitch 30 degrees lower
+    cam->Dragged(At(1, 100, 200, Vec2(0, 100)));  // up 100 px: pitch 30 degrees lower
     EXPECT_NEAR(cam->targetY, 10.0f, 1e-3f);
-    cam->OnDrag(At(1, 100, 300, Vec2(0, 100)));
+    cam->Dragged(At(1, 100, 300, Vec2(0, 100)));
     EXPECT_FLOAT_EQ(cam->targetY, -15.0f);
-    for (int i = 0; i < 5; ++i) cam->OnDrag(At(1, 100, 0, Vec2(0, -100)));
+    for (int i = 0; i < 5; ++i) cam->Dragged(At(1, 100, 0, Vec2(0, -100)));
     EXPECT_FLOAT_EQ(cam->targetY, 90.0f);
-    cam->OnDrag(At(1, 300, 0, Vec2(1000, 0)));  // the yaw is not bounded
+    cam->Dragged(At(1, 300, 0, Vec2(1000, 0)));  // the yaw is not bounded
     EXPECT_NEAR(cam->targetX, cam->x + 300.0f, 1e-3f);
-    cam->OnPointerUp(At(1, 300, 0));
+    cam->PointerUp(At(1, 300, 0));
     EXPECT_EQ(cam->firstPointerId, -1);
     EXPECT_FALSE(cam->firstPointerObj->activeSelf());
     const float yaw = cam->targetX;
-    cam->OnDrag(At(1, 0, 0, Vec2(50, 0)));  // no finger registered: nothing
+    cam->Dragged(At(1, 0, 0, Vec2(50, 0)));  // no finger registered: nothing
     EXPECT_FLOAT_EQ(cam->targetX, yaw);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/player/player_controller.h"
 #include "tests/game/player/fake_physics.h"
@@ -17,9 +18,10 @@ protected:
         config.deterministic = true;
         config.fixed_frame_dt = 0.02f;  // one physics step a frame
         engine = std::make_unique<Engine>(config);
+        engine->System<UiSystem>().SetScreenSize(Vec2(1280, 800));
         Scene& s = engine->scene();
         GameObject& canvasObject = s.CreateObject("Canvas");
-        canvasObject.AddComponent<Canvas>().referenceResolution = Vec2(1280, 800);
+        canvasObject.AddComponent<Canvas>();
         camera = &s.CreateObject("Camera");
         camera->SetTag("MainCamera");
         player = &s.CreateObject("Player");
@@ -49,8 +51,8 @@ protected:
         for (int i = 0; i < frames; ++i) engine->Tick();
     }
     void Drag(Vec2 from, Vec2 to) {
-        pad->OnBeginDrag({0, from, Vec2(0)});
-        pad->OnDrag({0, to, to - from});
+        pad->DragBegan({0, from, Vec2(0)});
+        pad->Dragged({0, to, to - from});
     }
     Vec3 PlayerMoves() const {
         Vec3 sum(0);
@@ -78,10 +80,10 @@ TEST_F(DragPadTest, StartSizesThePadFromTheScreenHeight) {
 TEST_F(DragPadTest, KnobFollowsTheDragInsideItsCircle) {
     Drag(Vec2(400, 400), Vec2(430, 440));
     EXPECT_EQ(pad->pointer->anchoredPosition, Vec2(180, 190));  // mirrors the drag from its start
-    pad->OnDrag({0, Vec2(400, 700), Vec2(0)});                  // 300 px away: stops at r
+    pad->Dragged({0, Vec2(400, 700), Vec2(0)});                  // 300 px away: stops at r
     EXPECT_NEAR(pad->pointer->anchoredPosition.x, 150.0f, 1e-4f);
     EXPECT_NEAR(pad->pointer->anchoredPosition.y, 250.0f, 1e-4f);
-    pad->OnEndDrag({0, Vec2(400, 700), Vec2(0)});
+    pad->DragEnded({0, Vec2(400, 700), Vec2(0)});
     EXPECT_EQ(pad->pointer->anchoredPosition, Vec2(150, 150));
     EXPECT_EQ(pad->dragPos, Vec2(0, 0));
 }

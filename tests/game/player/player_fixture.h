@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/physics_body.h"
 #include "engine/scene/value_codec.h"
+#include "engine/ui/touch_stick.h"
 #include "engine/ui/widgets.h"
 #include "game/director/tables/message_data_defaults.h"
 #include "game/frontend/information.h"
@@ -70,6 +71,7 @@ struct PlayerSceneOptions {
     InputType inputType = InputType::Normal;
     float frameSeconds = 1.0f / 60.0f;
     std::string dataDir;  // where the save store lives; empty: a directory of the scene's own
+    bool touchStick = false;  // the UI's stick (keyboard on) instead of the scripted one
 };
 
 class PlayerScene {
@@ -97,7 +99,12 @@ public:
             s.CreateObject("RightHand", &model).AddComponent<RightHand>();
             models.push_back(&model);
         }
-        stick = &s.CreateObject("Stick", &canvasObject).AddComponent<ScriptedStick>();
+        GameObject& stickObject = s.CreateObject("Stick", &canvasObject);
+        stick = &stickObject.AddComponent<ScriptedStick>();
+        if (options.touchStick) {
+            stickObject.AddComponent<UiRect>();
+            stickObject.AddComponent<TouchStick>();
+        }
 
         auto recorder = std::make_unique<RecordingDirector>();
         gameOvers = recorder->gameOvers;

@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/character_mover.h"
 #include "game/player/jump_curve.h"
 #include "game/player/player_controls.h"
@@ -35,34 +35,27 @@ protected:
         walker->slopeForceRayLength = 1.5f;
         walker->jumpFallOff = List<Vec2>{Vec2(0, 1), Vec2(1, 0)};
         walker->jumpMultiplier = 10;
-        SetPlayerInput(&input);
     }
-    ~WalkerTest() override { SetPlayerInput(nullptr); }
 
-    // One frame with the input's frame around it, as the engine's input system would do.
-    void Frame() {
-        input.BeginFrame(0.1f);
-        engine->Tick();
-        input.EndFrame();
-    }
+    Input& input() { return engine->System<InputSystem>().input(); }
+    void Frame() { engine->Tick(); }
     test::MoverRecord& mover() { return physics.mover(*body); }
 
     test::FakePhysicsScope physics;
-    Input input;
     std::unique_ptr<Engine> engine;
     GameObject* body = nullptr;
     PlayerMove* walker = nullptr;
 };
 
 TEST_F(WalkerTest, AxesWalkAndTheRunKeyBuildsUpSpeed) {
-    input.SetAxisOverride("Vertical", 1.0f);
-    input.SetAxisOverride("Horizontal", 1.0f);
+    input().SetAxisOverride("Vertical", 1.0f);
+    input().SetAxisOverride("Horizontal", 1.0f);
     Frame();
     ASSERT_EQ(mover().simpleMoves.size(), 1u);
     const Vec3 first = mover().simpleMoves[0];
     EXPECT_NEAR(glm::length(first), 2.0f, 1e-4f);  // diagonal shortened to length 1, times speed
     EXPECT_NEAR(first.x, first.z, 1e-4f);
-    input.InjectKey("LeftShift", true);
+    input().InjectKey("LeftShift", true);
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_GT(walker->movementSpeed, 2.0f);
     EXPECT_LT(walker->movementSpeed, 6.0f);
@@ -76,7 +69,7 @@ TEST_F(WalkerTest, SlopePushesDownOnlyWhileMovingOnATiltedSurface) {
     LogCapture log;
     Frame();
     EXPECT_TRUE(mover().moves.empty());  // standing still: no push
-    input.SetAxisOverride("Vertical", 1.0f);
+    input().SetAxisOverride("Vertical", 1.0f);
     Frame();
     ASSERT_EQ(mover().moves.size(), 1u);
     EXPECT_NEAR(mover().moves[0].y, -1.0f * 5 * 0.1f, 1e-5f);  // half height x force x dt
@@ -107,7 +100,7 @@ TEST(JumpLanding, GroundOrOverheadOnly) {
 TEST_F(WalkerTest, JumpFollowsTheCurveUntilTheFirstLandingFrame) {
     mover().grounded = false;
     mover().flags = kCollidedSides | kCollidedAbove;
-    input.InjectKey("Space", true);
+    input().InjectKey("Space", true);
     Frame();
     EXPECT_TRUE(walker->isJumping);
     EXPECT_FLOAT_EQ(mover().slopeLimit, 90.0f);
@@ -128,11 +121,11 @@ TEST_F(WalkerTest, JumpFollowsTheCurveUntilTheFirstLandingFrame) {
 TEST_F(WalkerTest, JumpKeyHeldDoesNotStartASecondJump) {
     mover().grounded = false;
     mover().flags = kCollidedNone;
-    input.InjectKey("Space", true);
+    input().InjectKey("Space", true);
     Frame();
-    input.InjectKey("Space", false);
+    input().InjectKey("Space", false);
     Frame();
-    input.InjectKey("Space", true);  // pressed again in the air
+    input().InjectKey("Space", true);  // pressed again in the air
     Frame();
     EXPECT_EQ(mover().moves.size(), 3u);  // one sequence, one move a frame
     mover().grounded = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
 #include "game/persons/vehicle.h"
 #include "game/player/player_state_choice.h"
 #include "tests/game/player/player_fixture.h"
@@ -185,6 +186,29 @@ TEST(PlayerStates, NewJoystickSchemeMovesAlongTheStickAndTurnsTheModel) {
     EXPECT_NEAR(moved.z, 0.0f, 1e-4f);
     EXPECT_NEAR(scene.modelRoot->transform().localEulerAngles().y, 90.0f, 0.5f);
     EXPECT_EQ(scene.pmc->playerState, S::Run);
+}
+
+TEST(PlayerStates, KeyboardDrivesTheOnScreenStick) {
+    test::PlayerSceneOptions options;
+    options.touchStick = true;
+    options.inputType = InputType::NewJoystick;
+    PlayerScene scene(options);
+    Input& input = scene.engine.System<InputSystem>().input();
+    scene.Tick();
+    input.InjectKey("W", true);
+    scene.Tick();
+    EXPECT_EQ(scene.pmc->playerState, S::Run);
+    EXPECT_FLOAT_EQ(scene.pmc->controllerMoveY, 1.0f);
+    input.InjectKey("W", false);
+    input.InjectKey("Left", true);
+    scene.Tick();
+    EXPECT_FLOAT_EQ(scene.pmc->controllerMoveX, -1.0f);
+    const float x = scene.player->transform().position().x;
+    scene.Tick(30);
+    EXPECT_LT(scene.player->transform().position().x, x - 2.0f);  // 5 units a second to the left
+    input.InjectKey("Left", false);
+    scene.Tick();
+    EXPECT_EQ(scene.pmc->playerState, S::Idle);
 }
 
 }  // namespace
