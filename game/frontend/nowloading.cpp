@@ -33,7 +33,7 @@ Sequence Nowloading::LoadSequence() {
     while (!async->isDone()) {
         const float value = LoadingBarValue(async->progress());
         Log::Info("progressVal:" + LogNumber(value));
-        sliderLoading->value = value;
+        sliderLoading->SetValue(value);
         co_await NextFrame();
     }
     if (async->failed()) Log::Error(std::string("NowLoading: ") + kNextScene + " did not load");
