@@ -99,6 +99,12 @@ TEST_F(NowloadingTest, PhysicsStepsDuringTheLoadStartNoSecondOne) {
     for (int i = 0; i < 30; ++i) engine->Tick();  // physics steps go on
     EXPECT_EQ(loading->async, load);              // no second load
     EXPECT_EQ(log.Count("progressVal:"), lines);
+    // The bar shows the value last logged.
+    std::string last;
+    for (const LogLine& line : log.Lines())
+        if (line.text.rfind("progressVal:", 0) == 0) last = line.text.substr(12);
+    ASSERT_FALSE(last.empty());
+    EXPECT_FLOAT_EQ(bar->value, std::stof(last));
 }
 
 TEST(LoadingBar, ProgressOverNineTenthsClamped) {
