@@ -15,9 +15,9 @@ using namespace st::game;
 // rewritten every frame, as in play.
 void BM_PlayerFrameUpdate(benchmark::State& state) {
     Log::SetStderr(false);
-    test::PlayerSceneOptions options;
+    game::test::PlayerSceneOptions options;
     options.inputType = static_cast<InputType>(state.range(0));
-    test::PlayerScene scene(options);
+    game::test::PlayerScene scene(options);
     scene.Tick();
     scene.Stick(0.5f, 0.0f);
     scene.Tick();
