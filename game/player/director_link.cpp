@@ -1,48 +1,52 @@
 #include "game/player/director_link.h"
 
+#include <utility>
+
 #include "engine/scene/registry.h"
+#include "game/director/game_manager.h"
+#include "game/director/message_data.h"
 
 namespace st::game {
 namespace {
-constexpr const char* kDirectorClass = "GameManager";
-constexpr const char* kTextsClass = "MessageData";
+
+constexpr std::pair<const char*, List<std::string> MessageData::*> kTables[] = {
+    {"languageList", &MessageData::languageList},
+    {"message_en", &MessageData::message_en},
+    {"message_jp", &MessageData::message_jp},
+    {"goList_en", &MessageData::goList_en},
+    {"goList_jp", &MessageData::goList_jp},
+    {"eventList_en", &MessageData::eventList_en},
+    {"eventList_jp", &MessageData::eventList_jp},
+    {"personActionList_en", &MessageData::personActionList_en},
+    {"personActionList_jp", &MessageData::personActionList_jp},
+};
+
+class SceneDirectorLink : public DirectorLink {
+public:
+    SceneDirectorLink(const Ref<GameManager>& gameManager, const Ref<MessageData>& messageData)
+        : gameManager_(gameManager), messageData_(messageData) {}
+
+    void ShowGameOver() override {
+        Registry::Get().Call(gameManager_.Checked(), "ShowGameOver", Json::array(), SetContext{});
+    }
+    void WriteDirectorLanguage(int language) override { gameManager_->iLanguage = language; }
+    std::vector<std::string> Table(std::string_view name) const override {
+        const MessageData& texts = messageData_.Checked();
+        for (const auto& [table, member] : kTables)
+            if (name == table) return (texts.*member).Items();
+        throw FieldError("MessageData has no table '" + std::string(name) + "'");
+    }
+
+private:
+    const Ref<GameManager>& gameManager_;
+    const Ref<MessageData>& messageData_;
+};
+
 }  // namespace
 
-Component* FindComponentByName(const GameObject& object, std::string_view type_name) {
-    if (!object.activeInHierarchy()) return nullptr;
-    if (Component* c = object.GetComponentByName(type_name)) return c;
-    for (const GameObject* child : object.children())
-        if (Component* c = FindComponentByName(*child, type_name)) return c;
-    return nullptr;
-}
-
-RegistryDirectorLink::RegistryDirectorLink(const GameObject& root, const GameObject& messageData)
-    : gameManager_(FindComponentByName(root, kDirectorClass)),
-      messageData_(FindComponentByName(messageData, kTextsClass)) {
-    gameManager_.SetLabel("gameManager");
-    messageData_.SetLabel("messageData");
-}
-
-void RegistryDirectorLink::ShowGameOver() {
-    Registry::Get().Call(gameManager_.Checked(), "ShowGameOver", Json::array(), SetContext{});
-}
-
-void RegistryDirectorLink::WriteDirectorLanguage(int language) {
-    Component& director = gameManager_.Checked();
-    const FieldInfo* field = Registry::Get().FindField(director.TypeName(), "iLanguage");
-    if (!field) throw FieldError(std::string(kDirectorClass) + " has no field 'iLanguage'");
-    field->set(director, Json(language), SetContext{});
-}
-
-std::vector<std::string> RegistryDirectorLink::Table(std::string_view name) const {
-    const Component& texts = messageData_.Checked();
-    const FieldInfo* field = Registry::Get().FindField(texts.TypeName(), name);
-    if (!field) throw FieldError(std::string(kTextsClass) + " has no field '" + std::string(name) + "'");
-    const Json value = field->get(texts);
-    std::vector<std::string> out;
-    if (!value.is_array()) return out;
-    for (const Json& entry : value) out.push_back(entry.is_string() ? entry.get<std::string>() : std::string());
-    return out;
+std::unique_ptr<DirectorLink> MakeSceneDirectorLink(const Ref<GameManager>& gameManager,
+                                                    const Ref<MessageData>& messageData) {
+    return std::make_unique<SceneDirectorLink>(gameManager, messageData);
 }
 
 }  // namespace st::game

@@ -1,23 +1,23 @@
 #pragma once
 // The player's calls into the game director (GameManager) and its reads of the text tables
-// (MessageData). Both classes belong to the director's subsystem; the player reaches them by
-// their registered class names and the operations and fields those classes register, so the
-// two subsystems meet only through the registry. Tests give their own link.
+// (MessageData), behind one small interface so tests can record them. The game's link reaches
+// the controller's own `gameManager` and `messageData` references.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
 namespace st::game {
 
+class GameManager;
+class MessageData;
+
 class DirectorLink {
 public:
     virtual ~DirectorLink() = default;
-    // GameManager.ShowGameOver().
+    // The game-over panel: GameManager's ShowGameOver.
     virtual void ShowGameOver() = 0;
     // GameManager.iLanguage = language.
     virtual void WriteDirectorLanguage(int language) = 0;
@@ -25,24 +25,11 @@ public:
     virtual std::vector<std::string> Table(std::string_view name) const = 0;
 };
 
-// A link through the registry to the GameManager in `root` or its descendants and the
-// MessageData in `messageData` or its descendants. A part that is missing raises a missing
-// reference when used, which ends the call that needed it.
-class RegistryDirectorLink : public DirectorLink {
-public:
-    RegistryDirectorLink(const GameObject& root, const GameObject& messageData);
-
-    void ShowGameOver() override;
-    void WriteDirectorLanguage(int language) override;
-    std::vector<std::string> Table(std::string_view name) const override;
-
-private:
-    Ref<Component> gameManager_;
-    Ref<Component> messageData_;
-};
-
-// The first component of the registered class `type_name` in `object` or its active
-// descendants (the object itself included when active).
-Component* FindComponentByName(const GameObject& object, std::string_view type_name);
+// The link through two references that outlive it (the controller's fields). A missing
+// director or text table raises a missing reference when used, ending the call that needed
+// it. The game-over panel is GameManager's registered operation "ShowGameOver", called by
+// name: a director without it reports so in that one call's error line.
+std::unique_ptr<DirectorLink> MakeSceneDirectorLink(const Ref<GameManager>& gameManager,
+                                                    const Ref<MessageData>& messageData);
 
 }  // namespace st::game

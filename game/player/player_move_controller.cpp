@@ -56,14 +56,15 @@ void PlayerMoveController::OnDestroy() {
 }
 
 void PlayerMoveController::Start() {
-    GameObject& messageObject = Required(FindObject("MessageData"), "MessageData");
+    messageData = Required(FindObject("MessageData"), "MessageData").GetComponentInChildren<MessageData>();
     frameCount = 0;
     prevTime = 0;
     playerState = PlayerState::Idle;
     _animation = gameObject().GetComponentInChildren<Animator>();
     root = FindObject("Root");
     vehicles = FindObject("Vehicles");
-    if (!director_) director_ = std::make_unique<RegistryDirectorLink>(*root, messageObject);
+    gameManager = root->GetComponentInChildren<GameManager>();
+    if (!director_) director_ = MakeSceneDirectorLink(gameManager, messageData);
     playerGroup = FindObject("PlayerGroup");
 
     iSelectedCharacterNo = Information::iSelectedCharacterNo;

@@ -22,9 +22,7 @@
 
 namespace st::game {
 
-// Classes of other parts of the game that the controller refers to. Their references stay
-// out of the registry until the classes exist in full; the director and the text tables are
-// reached through a DirectorLink meanwhile.
+// Classes of other parts of the game that the controller refers to.
 class Person;
 class ActionEventObject;
 class GameManager;
@@ -174,7 +172,7 @@ public:
     // Whether a weapon is in the hand (held and present).
     bool WeaponInHand() const;
 
-    // Replaces the link to the director and text tables that start-up would find (tests).
+    // Replaces the link to the director and text tables that start-up makes (tests).
     void UseDirectorLink(std::unique_ptr<DirectorLink> link) { director_ = std::move(link); }
     DirectorLink& director() const;
 
