@@ -73,8 +73,8 @@ void PlayerMoveController::Start() {
     // The holder is hidden while no weapon is held, so hidden objects count.
     rightWeapon = root->GetComponentInChildren<RightWeapon>(true);
     GameObject& model = characterList[iSelectedCharacterId]->gameObject();
-    leftHand = model.GetComponentInChildren<LeftHand>(true);
-    rightHand = model.GetComponentInChildren<RightHand>(true);
+    leftHand = model.GetComponentInChildren<LeftHand>();
+    rightHand = model.GetComponentInChildren<RightHand>();
 
     canvasMenu->SetActive(false);
     canvasCommandMenu->SetActive(false);
