@@ -108,7 +108,7 @@ TEST_F(GameSceneCheck, ThePlayerHasEveryReferenceItsStartUpAndContactsDoNotFill)
     EXPECT_EQ(UnsetReferences(player(), filled_later), std::vector<std::string>{});
     EXPECT_TRUE(player().gameObject().CompareTag("Player"));
     EXPECT_EQ(player().gameObject().parent(), &At("PlayerGroup"));
-    EXPECT_EQ(player().inputType, InputType::NewJoystick);
+    EXPECT_EQ(player().inputType, Registered("PhysicsBody") ? InputType::NewJoystick : InputType::Normal);
 }
 
 // Students go to school at the seat of their home place and, by their number, to the PC room

@@ -79,14 +79,11 @@ POLICE_COLORS = {"topColor": [0.14, 0.2, 0.42, 1], "bottomColor": [0.1, 0.14, 0.
 STAFF_COLORS = {"topColor": [0.35, 0.45, 0.3, 1], "bottomColor": [0.3, 0.3, 0.28, 1]}
 
 
-def _person(reg, prefab, name, person_fields, colors, position=None, heading=None):
-    overrides = {}
-    for field, value in person_fields.items():
-        if reg.has_field("Person", field):
-            overrides["Person." + field] = value
-        else:
-            reg.note("Person." + field, "field not registered")
-    return instance(prefab, name, reg.component("CharacterModel", colors), overrides=overrides,
+def _person(reg, prefab, name, person_fields, colors, position=None, heading=None, agent_speed=None):
+    values = {"Person." + field: value for field, value in person_fields.items()}
+    if agent_speed is not None:
+        values["NavAgent.speed"] = agent_speed
+    return instance(prefab, name, reg.component("CharacterModel", colors), overrides=reg.overrides(values),
                     position=position, rotation=None if heading is None else (0, heading, 0),
                     children=person_children())
 
@@ -121,7 +118,7 @@ def staff(reg):
                     {"iNo": 35, "personType": "Staff", "personMode": "Loop", "defaultState": "Walk",
                      "personNameEN": "Shigeru Ikeda", "personNameJP": "池田 茂", "strRelationShip": "Caretaker",
                      "positionList": [vec(*p) for p in STAFF_ROUTE]},
-                    STAFF_COLORS, STAFF_ROUTE[0], 0)]
+                    STAFF_COLORS, STAFF_ROUTE[1], 0, agent_speed=1.4)]
 
 
 def animal_persons(reg):
@@ -131,24 +128,19 @@ def animal_persons(reg):
                      "Person.personNameJP": jp, "Person.iMaxHp": 40, "Person.attackPower": 10}
         if speed is not None:
             overrides["NavAgent.speed"] = speed
-        out.append(instance("CastAnimal", name, overrides=overrides, position=pos, rotation=(0, heading, 0)))
+        out.append(instance("CastAnimal", name, overrides=reg.overrides(overrides), position=pos,
+                            rotation=(0, heading, 0)))
     return out
 
 
 def decorative(reg):
     cats = []
     for name, pos, heading, state, fur in CATS:
-        overrides = {"Animator.defaultState": state}
-        if reg.has("Cat"):
-            overrides["Cat.defaultState"] = state
-        if reg.has("CharacterModel"):
-            overrides["CharacterModel.skinColor"] = fur
+        overrides = reg.overrides({"Animator.defaultState": state, "Cat.defaultState": state,
+                                   "CharacterModel.skinColor": fur})
         cats.append(instance("CastCat", name, overrides=overrides, position=pos, rotation=(0, heading, 0)))
     critters = []
     for name, pos, heading, fur, scale in CRITTERS:
-        overrides = {}
-        if reg.has("CharacterModel"):
-            overrides = {"CharacterModel.skinColor": fur, "CharacterModel.scale": scale}
-        critters.append(instance("CastCritter", name, overrides=overrides or None, position=pos,
-                                 rotation=(0, heading, 0)))
+        overrides = reg.overrides({"CharacterModel.skinColor": fur, "CharacterModel.scale": scale})
+        critters.append(instance("CastCritter", name, overrides=overrides, position=pos, rotation=(0, heading, 0)))
     return cats, critters

@@ -2,7 +2,8 @@
 physics body, its vehicle sensor, and the four cameras.
 
 The scene uses the stick scheme (NewJoystick): the movement stick sets the body's
-velocity and turns the model, the turn drag area turns the player; the cameras are
+velocity and turns the model, the turn drag area turns the player (until the physics
+body can be loaded, the keyboard walker moves the player instead); the cameras are
 children of the player, so the walking camera follows it and turns with it, and a
 ridden bike or car (hung under VehicleMount) carries them along.
 """
@@ -34,6 +35,11 @@ MODELS = [
     (15, {"topColor": SKIN, "bottomColor": SKIN, "shoesColor": SKIN}),
     (16, {"topColor": [0.1, 0.15, 0.45, 1], "bottomColor": [0.1, 0.15, 0.45, 1], "shoesColor": SKIN}),
 ]
+# The keyboard walker stands in for the stick scheme while there is no physics body.
+WALKER = {"horizontalInputName": "Horizontal", "verticalInputName": "Vertical", "walkSpeed": 4.0, "runSpeed": 8.0,
+          "runBuildUpSpeed": 4.0, "movementSpeed": 4.0, "runKey": "LeftShift", "jumpKey": "Space", "slopeForce": 5.0,
+          "slopeForceRayLength": 1.5, "jumpFallOff": [[0, 1.0], [0.2, 0.75], [0.4, 0.3], [0.55, 0.0]],
+          "jumpMultiplier": 10.0}
 NORMAL_CHARACTER = 1
 SELECTED_BY_DEFAULT = 1
 
@@ -66,7 +72,7 @@ def _camera(reg, name, position, pitch, fov):
 def player_group(reg, ui):
     cams = [f"{PLAYER}/{name}" for name, *_ in CAMERAS]
     fields = {
-        "inputType": "NewJoystick", "iNormalCharacterNo": NORMAL_CHARACTER, "iSelectedCharacterNo": SELECTED_BY_DEFAULT,
+        "iNormalCharacterNo": NORMAL_CHARACTER, "iSelectedCharacterNo": SELECTED_BY_DEFAULT,
         "characterList": [f"{PLAYER}/Models/Model{n}" for n, _ in MODELS],
         "_node": PLAYER, "_characternode": f"{PLAYER}/Models",
         "weaponList": weapon_list(), "rightWeapon": "Root/WeaponHolder",
@@ -76,8 +82,12 @@ def player_group(reg, ui):
         "headTrans": f"{PLAYER}/Head",
         "places": [vec(*START), vec(*places.place("subway"))],
     }
-    if reg.has("PhysicsBody"):  # a reference to the body needs the body on the object
+    if reg.has("PhysicsBody"):  # the stick scheme sets the body's velocity
         fields["_characterBody"] = PLAYER
+        fields["inputType"] = "NewJoystick"
+    else:
+        reg.note("stick scheme", "no physics body yet: the keyboard walker moves the player (inputType Normal)")
+        fields["inputType"] = "Normal"
     for key in ("_movementJoystick", "_rotationTouchArea", "leftController", "rightController", "canvasMenu",
                 "canvasCommandMenu", "canvasPersonInfo", "textHp", "textMoney", "textName", "textFps", "buttonMessage",
                 "textMessage", "imageComment", "textComment", "textTargetPersonInfo", "textTargetPersonNo",
@@ -89,6 +99,7 @@ def player_group(reg, ui):
         "Player",
         reg.component("PlayerMoveController", fields),
         reg.component("PhysicsBody", {"mass": 60, "useGravity": True, "freezeRotation": True}),
+        None if reg.has("PhysicsBody") else reg.component("PlayerMove", WALKER),
         reg.component("CapsuleCollider", {"radius": 0.35, "height": 1.7, "center": [0, 0.85, 0]}),
         tag="Player", position=START, rotation=(0, START_HEADING, 0),
         children=[

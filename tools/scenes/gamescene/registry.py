@@ -87,6 +87,17 @@ class Registry:
             entry["fields"] = kept
         return entry
 
+    def overrides(self, values):
+        """Prefab overrides ("Class.field" or "path:Class.field") with only registered fields."""
+        kept = {}
+        for key, value in values.items():
+            cls, field = key.split(":")[-1].split(".", 1)
+            if self.has_field(cls, field):
+                kept[key] = value
+            else:
+                self.note(f"{cls}.{field}", "field not registered")
+        return kept or None
+
     def binding(self, target, cls, op, arg=None):
         """A click binding, or None (noted) when the operation is not registered."""
         if not self.has_op(cls, op):
