@@ -216,6 +216,26 @@ TEST_F(GameScenePanels, EventAndCommandButtonsPassTheirNumbersToTheDirector) {
         EXPECT_EQ(director().studentPersonList[i]->personMode, i <= 11 ? PersonMode::GoToilet : PersonMode::Gohome) << i;
 }
 
+// The language button relabels every menu through the scene's label lists and tells the
+// director; a second press goes back.
+TEST_F(GameScenePanels, TheLanguageButtonRelabelsTheMenusInJapaneseAndBack) {
+    const std::string menu = "Canvases/CanvasMenu/Window/";
+    const auto caption = [&](const std::string& path) { return At(menu + path + "/Label").GetComponent<Text>()->text; };
+    EXPECT_EQ(caption("GoList/Go0"), "Room 2-1");
+    Click(menu + "Settings/ButtonLanguage");
+    EXPECT_EQ(player().iLanguage, 1);
+    EXPECT_EQ(director().iLanguage, 1);
+    EXPECT_EQ(caption("Settings/ButtonLanguage"), "日本語");
+    EXPECT_EQ(caption("GoList/Go0"), "教室2-1");
+    EXPECT_EQ(caption("GoList/Go24"), "公園");
+    EXPECT_EQ(caption("Event1"), "帰宅");
+    EXPECT_EQ(caption("Settings/ButtonSave"), "保存");
+    EXPECT_EQ(At("Canvases/CanvasPersonInfo/PersonActionMenu/Action6/Label").GetComponent<Text>()->text, "プレゼント");
+    Click(menu + "Settings/ButtonLanguage");
+    EXPECT_EQ(caption("GoList/Go0"), "Room 2-1");
+    EXPECT_EQ(caption("Settings/ButtonRewardAd"), "Reward Ad");
+}
+
 TEST_F(GameScenePanels, EveryPanelsControlsAreOnScreenAndOnTopOnAPhoneAndADesktop) {
     for (const Screen& s : kScreens) {
         ASSERT_TRUE(ui().SetScreenSize(s.pixels));
