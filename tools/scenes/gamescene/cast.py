@@ -9,6 +9,7 @@ seats and its parity picks the home subway entrance.
 
 from .cast_prefabs import person_children
 from .jsonfmt import vec
+from .looks import figure
 from .nodes import instance
 from .places import POOL_Y
 
@@ -83,7 +84,7 @@ def _person(reg, prefab, name, person_fields, colors, position=None, heading=Non
     values = {"Person." + field: value for field, value in person_fields.items()}
     if agent_speed is not None:
         values["NavAgent.speed"] = agent_speed
-    return instance(prefab, name, reg.component("CharacterModel", colors), overrides=reg.overrides(values),
+    return instance(prefab, name, figure(reg, colors), overrides=reg.overrides(values),
                     position=position, rotation=None if heading is None else (0, heading, 0),
                     children=person_children())
 
@@ -136,11 +137,14 @@ def animal_persons(reg):
 def decorative(reg):
     cats = []
     for name, pos, heading, state, fur in CATS:
-        overrides = reg.overrides({"Animator.defaultState": state, "Cat.defaultState": state,
-                                   "CharacterModel.skinColor": fur})
+        values = {"Animator.defaultState": state, "Cat.defaultState": state}
+        if figure(reg, {}):
+            values["CharacterModel.skinColor"] = fur
+        overrides = reg.overrides(values)
         cats.append(instance("CastCat", name, overrides=overrides, position=pos, rotation=(0, heading, 0)))
     critters = []
     for name, pos, heading, fur, scale in CRITTERS:
-        overrides = reg.overrides({"CharacterModel.skinColor": fur, "CharacterModel.scale": scale})
+        drawn = figure(reg, {})
+        overrides = reg.overrides({"CharacterModel.skinColor": fur, "CharacterModel.scale": scale}) if drawn else None
         critters.append(instance("CastCritter", name, overrides=overrides, position=pos, rotation=(0, heading, 0)))
     return cats, critters

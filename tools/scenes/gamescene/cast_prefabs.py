@@ -6,6 +6,7 @@ Teacher and Police prefabs (person, agent, animated body); the game scene adds t
 two child prefabs below to each of them.
 """
 
+from .looks import figure
 from .nodes import obj, instance
 from .ui import image, text
 
@@ -66,7 +67,7 @@ def animal_person(reg):
         "Animal",
         reg.component("Person", {"personType": "Animal", "defaultState": "Idle"}),
         reg.component("NavAgent", {"radius": 0.3, "height": 0.8}),
-        reg.component("CharacterModel", {"rig": "Quadruped", "scale": 0.8}),
+        figure(reg, {"rig": "Quadruped", "scale": 0.8}),
         children=[
             obj("Body", reg.component("Animator", {"states": PERSON_STATES, "defaultState": "Idle",
                                                    "rig": "Quadruped"})),
@@ -81,7 +82,7 @@ def decorative_cat(reg):
         "Cat",
         reg.component("Cat", {"defaultState": "A_idle"}, "the animator's default state shows the pose meanwhile"),
         reg.component("Animator", {"states": CAT_STATES, "defaultState": "A_idle", "rig": "Quadruped"}),
-        reg.component("CharacterModel", {"rig": "Quadruped", "scale": 0.45,
+        figure(reg, {"rig": "Quadruped", "scale": 0.45,
                                          "skinColor": [0.93, 0.6, 0.3, 1], "hairColor": [0.55, 0.3, 0.12, 1]})))
 
 
@@ -91,7 +92,7 @@ def decorative_animal(reg):
         "Critter",
         reg.component("Animal", note="animal objects stand without their marker"),
         reg.component("Animator", {"defaultState": "Idle", "rig": "Quadruped"}),
-        reg.component("CharacterModel", {"rig": "Quadruped", "scale": 0.7})))
+        figure(reg, {"rig": "Quadruped", "scale": 0.7})))
 
 
 def prefabs(reg):

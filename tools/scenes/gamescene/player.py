@@ -10,6 +10,7 @@ ridden bike or car (hung under VehicleMount) carries them along.
 
 from . import places
 from .jsonfmt import vec
+from .looks import figure
 from .nodes import obj
 from .props import weapon_list
 
@@ -56,7 +57,7 @@ def _model(reg, number, colors):
     return obj(f"Model{number}",
                reg.component("Character", {"iCharacterNo": number}, "models stand without their number"),
                reg.component("Animator", {"states": MODEL_STATES, "defaultState": "Idle"}),
-               reg.component("CharacterModel", colors),
+               figure(reg, colors),
                children=[obj("LeftHand", reg.component("LeftHand"), position=(-0.35, 1.0, 0)),
                          obj("RightHand", reg.component("RightHand"), position=(0.35, 1.0, 0))],
                active=number == SELECTED_BY_DEFAULT)
