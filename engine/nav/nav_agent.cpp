@@ -65,13 +65,16 @@ float NavAgent::remainingDistance() const {
 }
 
 void NavAgent::TurnAlong(const Vec3& direction, float dt) {
-    const Vec3 flat(direction.x, 0, direction.z);
-    if (glm::dot(flat, flat) < 1e-8f || !(dt > 0)) return;
-    const Quat want = LookRotation(glm::normalize(flat));
+    if (direction.x * direction.x + direction.z * direction.z < 1e-8f || !(dt > 0)) return;
+    // Heading only: the yaw that turns +Z onto the direction.
+    const float yaw = std::atan2(direction.x, direction.z);
+    const Quat want(std::cos(yaw * 0.5f), 0.0f, std::sin(yaw * 0.5f), 0.0f);
     const Quat have = transform().rotation();
-    const float angle = glm::degrees(glm::angle(glm::inverse(have) * want));
+    const float cos_half = std::min(1.0f, std::abs(glm::dot(have, want)));
+    if (cos_half > 1.0f - 1e-7f) return;  // already facing that way
+    const float angle = glm::degrees(2.0f * std::acos(cos_half));
     const float max_turn = angularSpeed * dt;
-    transform().SetRotation(angle <= max_turn || angle < 1e-3f ? want : glm::slerp(have, want, max_turn / angle));
+    transform().SetRotation(angle <= max_turn ? want : glm::slerp(have, want, max_turn / angle));
 }
 
 void NavAgent::StepStraight(float dt) {

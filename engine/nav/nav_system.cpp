@@ -115,6 +115,7 @@ void NavSystem::Build(Scene& scene) {
         Log::Error(label + ": no navmesh (" + report_.error + "); its agents walk in straight lines");
         return;
     }
+    crowd_->SetDetailArea(detail_center_, detail_radius_);
     report_.has_mesh = true;
     report_.tiles = mesh_->tile_count();
     report_.polygons = mesh_->polygon_count();
@@ -122,6 +123,12 @@ void NavSystem::Build(Scene& scene) {
               (report_.cache_file.empty() ? std::string("memory") : report_.cache_file.string()) + " (" +
               std::to_string(report_.tiles) + " tiles, " + std::to_string(report_.polygons) + " polygons)");
     for (NavAgent* a : agents_) Join(*a);
+}
+
+void NavSystem::SetDetailArea(const Vec3& center, float radius) {
+    detail_center_ = center;
+    detail_radius_ = radius;
+    if (crowd_) crowd_->SetDetailArea(center, radius);
 }
 
 const nav::NavDebugMesh& NavSystem::DebugMesh() const {

@@ -53,6 +53,10 @@ public:
     // scene this happens on its own at the next frame).
     void Rebuild();
 
+    // Full crowd detail only within `radius` of `center` (see NavCrowd::SetDetailArea); the camera
+    // or player code moves it along. Not positive: every agent in full detail (the default).
+    void SetDetailArea(const Vec3& center, float radius);
+
     const NavBuildReport& lastBuild() const { return report_; }
     bool hasNavMesh() const { return mesh_ != nullptr; }
     const nav::NavMesh* navMesh() const { return mesh_.get(); }
@@ -86,6 +90,8 @@ private:
     std::unique_ptr<nav::NavMesh> mesh_;
     std::unique_ptr<nav::NavCrowd> crowd_;
     mutable std::optional<nav::NavDebugMesh> debug_mesh_;
+    Vec3 detail_center_{0, 0, 0};
+    float detail_radius_ = 0.0f;
 };
 
 }  // namespace st
