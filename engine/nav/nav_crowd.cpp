@@ -366,7 +366,14 @@ public:
             if (agent->vel[0] == 0.0f && agent->vel[2] == 0.0f) continue;
             float next[3];
             dtVmad(next, agent->npos, agent->vel, dt);
-            if (agent->corridor.movePosition(next, query.get(), &filter)) dtVcopy(agent->npos, agent->corridor.getPos());
+            // Every other update the step is taken straight (toward a corner in sight of the path,
+            // so still over the mesh) and the next surface move catches up with both.
+            const auto index = static_cast<std::uint32_t>(slot - slots.data());
+            if ((update_count + index) % 2 != 0) {
+                dtVcopy(agent->npos, next);
+            } else if (agent->corridor.movePosition(next, query.get(), &filter)) {
+                dtVcopy(agent->npos, agent->corridor.getPos());
+            }
         }
     }
 
