@@ -60,15 +60,20 @@ BENCHMARK(BM_ActivateTown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Itera
 
 // `count` NavAgents under way across the town; an agent within a unit of its destination gets a
 // new one between frames (untimed), as persons do.
-// range(1) > 0: full detail only within that radius of the plaza (the rest walk coarse).
+// range(1) > 0: full detail only within that radius (the rest walk coarse) of, for range(2) 0,
+// the plaza (where one destination in ten lies: the crowded worst case) or, for 1, a street
+// crossing away from it (an ordinary view of the town).
 void BM_AgentFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const float detail_radius = static_cast<float>(state.range(1));
     Engine engine(EngineConfig{.deterministic = true, .fixed_frame_dt = 1.0f / 60.0f});
     NavSystem& nav = engine.System<NavSystem>();
     nav.SetCacheDirectory(CacheDir());
-    const glm::vec3 plaza{float(kPlazaX0 + kPlazaX1) * 0.5f * kBlock, 0.0f, float(kPlazaZ0 + kPlazaZ1) * 0.5f * kBlock};
-    nav.SetDetailArea(plaza, detail_radius);
+    const glm::vec3 focus = state.range(2) == 0
+                                ? glm::vec3{float(kPlazaX0 + kPlazaX1) * 0.5f * kBlock, 0.0f,
+                                            float(kPlazaZ0 + kPlazaZ1) * 0.5f * kBlock}
+                                : glm::vec3{4 * kBlock, 0.0f, 4 * kBlock};
+    nav.SetDetailArea(focus, detail_radius);
     auto scene = TownScene();
     TownPoints points(7);
     std::vector<NavAgent*> agents;
@@ -116,7 +121,7 @@ void BM_AgentFrame(benchmark::State& state) {
     for (NavAgent* a : agents) speed += glm::length(a->velocity());
     int in_detail = 0;
     for (NavAgent* a : agents) {
-        const glm::vec3 d = a->transform().position() - plaza;
+        const glm::vec3 d = a->transform().position() - focus;
         in_detail += detail_radius <= 0 || d.x * d.x + d.z * d.z <= detail_radius * detail_radius;
     }
     state.counters["agents"] = nav.crowd()->size();
@@ -125,8 +130,8 @@ void BM_AgentFrame(benchmark::State& state) {
     state.counters["mean_speed"] = speed / double(count);
 }
 BENCHMARK(BM_AgentFrame)
-    ->Args({1000, 0})->Args({5000, 0})->Args({10000, 0})
-    ->Args({10000, 1})->Args({10000, 50})->Args({10000, 100})
+    ->Args({1000, 0, 0})->Args({5000, 0, 0})->Args({10000, 0, 0})
+    ->Args({10000, 1, 0})->Args({10000, 50, 0})->Args({10000, 50, 1})->Args({10000, 100, 1})
     ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
