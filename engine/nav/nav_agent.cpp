@@ -20,9 +20,11 @@ bool NavAgent::SetDestination(const Vec3& d) {
         Log::Error("NavAgent on " + gameObject().Path() + ": SetDestination: the destination is not finite");
         return false;
     }
+    // Behaviours that follow something set it every frame: the same point keeps the plan.
+    const bool same = has_destination_ && d == destination_;
     destination_ = d;
     has_destination_ = true;
-    if (system_ && system_->hasNavMesh()) return system_->SetDestination(*this);
+    if (system_ && system_->hasNavMesh()) return (same && system_->OnMesh(*this)) || system_->SetDestination(*this);
     return true;
 }
 
