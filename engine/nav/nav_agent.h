@@ -36,8 +36,9 @@ public:
 
     // Sets the destination (any time; kept while the agent is disabled). On the mesh a point off
     // it leads to its nearest mesh point, an unreachable one to the closest point the path
-    // reaches. False for a point that is not finite, or when the agent is off the mesh now (the
-    // destination is kept for when it gets on).
+    // reaches. Setting the point it already has keeps the current plan. False for a point that
+    // is not finite, or when the agent is off the mesh now (the destination is kept for when it
+    // gets on).
     bool SetDestination(const Vec3& destination);
     const Vec3& destination() const { return destination_; }
     bool hasDestination() const { return has_destination_; }

@@ -3,8 +3,10 @@
 // from it, loads the navmesh from the cache or bakes it (stored in the data directory's
 // navmesh-cache, see navmesh_cache_dir.h), and makes the crowd every enabled NavAgent walks in.
 // A scene without NavGeometry has no mesh: its agents walk in straight lines, as they also do
-// when the bake fails (one error line says why). Each frame, after the per-frame steps, it moves
-// every agent.
+// when the bake fails (one error line says why). The bake runs on the main thread during the
+// activation (a town takes most of a second); `schooltown --bake-navmesh SCENE` fills the cache
+// ahead so that activation only loads (milliseconds). Each frame, after the per-frame steps, it
+// moves every agent.
 #include <cstddef>
 #include <filesystem>
 #include <memory>
