@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "apps/schooltown/bake_navmesh.h"
 #include "apps/schooltown/driver.h"
 #include "apps/schooltown/driver_ad_commands.h"
 #include "apps/schooltown/driver_input_commands.h"
@@ -98,6 +99,7 @@ int RunApp(const Options& o) {
     if (!o.check_scene.empty()) return CheckScene(o.check_scene);
     if (!LoadProgramSettings(o)) return kExitFailure;
     platform::SetDataDirFlag(o.data_dir);
+    if (!o.bake_navmesh.empty()) return BakeNavmeshCommand(o.bake_navmesh);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
