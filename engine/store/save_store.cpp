@@ -1,5 +1,8 @@
 #include "engine/store/save_store.h"
 
+#include <chrono>
+#include <thread>
+
 #include <limits>
 #include <sqlite3.h>
 
@@ -78,8 +81,13 @@ std::unique_ptr<SaveStore> SaveStore::Open(const std::filesystem::path& given) {
     if (store_file::Inspect(file) == store_file::FileState::NotRegular) {
         fault = OpenFault::BadFile;
         reason = "it is not a regular file";
-    } else if (auto store = TryOpen(file, &fault, &reason)) {
-        return store;
+    } else {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+        for (;;) {
+            if (auto store = TryOpen(file, &fault, &reason)) return store;
+            if (fault != OpenFault::Busy || std::chrono::steady_clock::now() >= give_up) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
     if (fault != OpenFault::BadFile) return OpenInMemory(file, reason);
 
@@ -104,7 +112,12 @@ std::unique_ptr<SaveStore> SaveStore::TryOpen(const std::filesystem::path& file,
     const bool existed = store_file::Inspect(file) != store_file::FileState::Missing;
     store_file::MakePrivate(file);
     auto fail = [&](int code, OpenFault kind, std::string why) -> std::unique_ptr<SaveStore> {
-        *fault = IsBadFileCode(code) ? OpenFault::BadFile : kind;
+        const int primary = code & 0xff;
+        // Another program setting the file up (journal mode, schema) can make these fail at
+        // once, without the busy handler: the caller tries again.
+        *fault = IsBadFileCode(code) ? OpenFault::BadFile
+                 : (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) ? OpenFault::Busy
+                                                                       : kind;
         *reason = std::move(why);
         return nullptr;
     };

@@ -81,7 +81,7 @@ public:
 
 private:
     enum class TxState : std::uint8_t { None, Open, Failed };
-    enum class OpenFault : std::uint8_t { None, BadFile, Other };
+    enum class OpenFault : std::uint8_t { None, BadFile, Busy, Other };
     struct Row;
 
     SaveStore(sqlite3* db, std::filesystem::path path, bool persistent);

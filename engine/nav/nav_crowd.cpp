@@ -1,0 +1,596 @@
+#include "engine/nav/nav_crowd.h"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <span>
+
+#include "engine/core/log.h"
+#include "engine/nav/detour_util.h"
+#include "engine/nav/path_planner.h"
+
+namespace st::nav {
+namespace {
+
+constexpr int kCorridorPolygons = 255;  // dtCrowd corridors hold 256; setCorridor takes fewer
+constexpr int kExtendBelow = 32;        // top up a corridor when fewer polygons are left
+constexpr int kPlannerNodes = 65535;    // Detour's node pool maximum: whole-town searches
+constexpr int kLocalQueryNodes = 512;
+
+struct CrowdDeleter {
+    void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
+};
+struct QueryDeleter {
+    void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+};
+using CrowdPtr = std::unique_ptr<dtCrowd, CrowdDeleter>;
+
+enum class Route : std::uint8_t {
+    None,     // no destination
+    Pending,  // waiting for the planner
+    Ready,    // following a planned path
+    NoMesh,   // the destination has no mesh near it
+};
+
+struct Slot {
+    bool used = false;
+    std::uint16_t generation = 1;
+    int crowd_index = -1;
+    AgentParams params;
+    bool stopped = false;
+    glm::vec3 hold{0.0f};
+    bool has_destination = false;
+    glm::vec3 destination{0.0f};
+    std::uint32_t ticket = 0;
+    Route route = Route::None;
+    PathStatus path_status = PathStatus::None;
+    glm::vec3 path_end{0.0f};
+    std::vector<dtPolyRef> tail;  // planned polygons beyond the corridor
+    dtPolyRef corridor_last = 0;  // the corridor's last polygon when it was handed over
+};
+
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+std::string IdText(AgentId id) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08x", id.value);
+    return text;
+}
+
+std::string PointText(const glm::vec3& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", double(p.x), double(p.y), double(p.z));
+    return text;
+}
+
+std::string CheckParams(const AgentParams& p) {
+    if (!std::isfinite(p.radius) || p.radius <= 0.0f) return "radius must be > 0";
+    if (!std::isfinite(p.height) || p.height <= 0.0f) return "height must be > 0";
+    if (!std::isfinite(p.speed) || p.speed < 0.0f) return "speed must be >= 0";
+    if (!std::isfinite(p.acceleration) || p.acceleration < 0.0f) return "acceleration must be >= 0";
+    if (!std::isfinite(p.separation_weight) || p.separation_weight < 0.0f) return "separation_weight must be >= 0";
+    if (static_cast<int>(p.avoidance_quality) > static_cast<int>(AvoidanceQuality::High))
+        return "unknown avoidance quality";
+    return {};
+}
+
+dtCrowdAgentParams ToCrowdParams(const AgentParams& p, bool stopped) {
+    dtCrowdAgentParams out{};
+    out.radius = p.radius;
+    out.height = p.height;
+    out.maxAcceleration = p.acceleration;
+    out.maxSpeed = stopped ? 0.0f : p.speed;
+    out.collisionQueryRange = p.radius * 12.0f;
+    out.pathOptimizationRange = p.radius * 30.0f;
+    out.separationWeight = p.separation_weight;
+    out.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    // A stopped agent plans no velocity: it must not drift to make room for others.
+    if (p.avoidance && !stopped) out.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    out.obstacleAvoidanceType = static_cast<unsigned char>(p.avoidance_quality);
+    out.queryFilterType = 0;
+    out.userData = nullptr;
+    return out;
+}
+
+// The four sampling presets of Recast's demo, indexed by AvoidanceQuality.
+void SetAvoidancePresets(dtCrowd& crowd) {
+    struct Preset {
+        unsigned char divs, rings, depth;
+    };
+    constexpr Preset presets[] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+    for (int i = 0; i < 4; ++i) {
+        dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(0);
+        params.velBias = 0.5f;
+        params.adaptiveDivs = presets[i].divs;
+        params.adaptiveRings = presets[i].rings;
+        params.adaptiveDepth = presets[i].depth;
+        crowd.setObstacleAvoidanceParams(i, &params);
+    }
+}
+
+// Carries an agent into a new dtCrowd with everything it is doing.
+void CopyAgentState(const dtCrowdAgent& from, dtCrowdAgent* to) {
+    to->corridor.reset(from.corridor.getFirstPoly(), from.npos);
+    to->corridor.setCorridor(from.corridor.getTarget(), from.corridor.getPath(), from.corridor.getPathCount());
+    to->state = from.state;
+    to->partial = from.partial;
+    to->topologyOptTime = from.topologyOptTime;
+    to->desiredSpeed = from.desiredSpeed;
+    dtVcopy(to->npos, from.npos);
+    dtVcopy(to->vel, from.vel);
+    dtVcopy(to->dvel, from.dvel);
+    dtVcopy(to->nvel, from.nvel);
+    to->targetRef = from.targetRef;
+    dtVcopy(to->targetPos, from.targetPos);
+    to->targetReplan = from.targetReplan;
+    to->targetReplanTime = from.targetReplanTime;
+    to->targetPathqRef = DT_PATHQ_INVALID;
+    // A request inside the old crowd's path queue starts over in the new one.
+    const bool queued = from.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+                        from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+                        from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+    to->targetState = queued ? static_cast<unsigned char>(DT_CROWDAGENT_TARGET_REQUESTING) : from.targetState;
+}
+
+}  // namespace
+
+class NavCrowd::Impl {
+public:
+    Impl(const NavMesh& nav_mesh, const NavCrowdSettings& s) : mesh(nav_mesh), settings(s) {}
+
+    const NavMesh& mesh;
+    NavCrowdSettings settings;
+    CrowdPtr crowd;
+    int crowd_capacity = 0;
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
+    dtQueryFilter filter = MakeWalkFilter();
+    PathPlanner planner;
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> free_slots;
+    int agent_count = 0;
+    std::vector<dtPolyRef> scratch;
+
+    CrowdPtr MakeCrowd(int capacity) const {
+        CrowdPtr c(dtAllocCrowd());
+        if (!c || !c->init(capacity, settings.max_agent_radius, mesh.detour())) return nullptr;
+        SetAvoidancePresets(*c);
+        return c;
+    }
+
+    bool Grow(int wanted) {
+        const int capacity = std::min(std::max(wanted, crowd_capacity * 2), settings.max_agents);
+        if (capacity <= crowd_capacity) return false;
+        CrowdPtr bigger = MakeCrowd(capacity);
+        if (!bigger) return false;
+        for (Slot& slot : slots) {
+            if (!slot.used) continue;
+            const dtCrowdAgent& old_agent = *crowd->getAgent(slot.crowd_index);
+            const int index = bigger->addAgent(old_agent.npos, &old_agent.params);
+            CopyAgentState(old_agent, bigger->getEditableAgent(index));
+            slot.crowd_index = index;
+        }
+        crowd = std::move(bigger);
+        crowd_capacity = capacity;
+        return true;
+    }
+
+    Slot* Find(AgentId id, const char* operation) {
+        if (id.valid() && id.slot() < slots.size()) {
+            Slot& slot = slots[id.slot()];
+            if (slot.used && slot.generation == id.generation()) return &slot;
+        }
+        Log::Error(std::string("NavCrowd::") + operation + ": agent " + IdText(id) + " is not in the crowd");
+        return nullptr;
+    }
+    const Slot* Find(AgentId id, const char* operation) const { return const_cast<Impl*>(this)->Find(id, operation); }
+
+    dtCrowdAgent* Agent(const Slot& slot) const { return crowd->getEditableAgent(slot.crowd_index); }
+
+    void ApplyParams(const Slot& slot) {
+        const dtCrowdAgentParams params = ToCrowdParams(slot.params, slot.stopped);
+        crowd->updateAgentParameters(slot.crowd_index, &params);
+    }
+
+    void RequestPlan(Slot& slot) {
+        ++slot.ticket;
+        slot.route = Route::Pending;
+        slot.tail.clear();
+        planner.Enqueue({static_cast<std::uint32_t>(&slot - slots.data()), slot.ticket, slot.destination});
+    }
+
+    // Gives the agent the first kCorridorPolygons of `polygons` (which start at its polygon) and
+    // keeps the rest for later.
+    void HandToCorridor(Slot& slot, dtCrowdAgent* agent, std::span<const dtPolyRef> polygons) {
+        const std::size_t count = std::min<std::size_t>(polygons.size(), kCorridorPolygons);
+        const dtPolyRef last = polygons[count - 1];
+        float target[3];
+        ToDetour(slot.path_end, target);
+        if (count < polygons.size()) {
+            float closest[3];
+            if (dtStatusSucceed(query->closestPointOnPoly(last, target, closest, nullptr))) dtVcopy(target, closest);
+        }
+        agent->corridor.setCorridor(target, polygons.data(), static_cast<int>(count));
+        slot.tail.assign(polygons.begin() + static_cast<std::ptrdiff_t>(count), polygons.end());
+        slot.corridor_last = last;
+        agent->boundary.reset();
+        agent->targetRef = last;
+        dtVcopy(agent->targetPos, target);
+        agent->targetState = DT_CROWDAGENT_TARGET_VALID;
+        agent->targetReplan = false;
+        agent->targetPathqRef = DT_PATHQ_INVALID;
+        agent->targetReplanTime = 0.0f;
+        agent->partial = slot.path_status == PathStatus::Partial && slot.tail.empty();
+    }
+
+    std::optional<PathPlanner::Start> StartOf(const PathPlanner::Request& request) const {
+        const Slot& slot = slots[request.slot];
+        if (!slot.used || slot.ticket != request.ticket) return std::nullopt;
+        const dtCrowdAgent* agent = Agent(slot);
+        const dtPolyRef ref = agent->state == DT_CROWDAGENT_STATE_INVALID ? 0 : agent->corridor.getFirstPoly();
+        return PathPlanner::Start{ref, ToGlm(agent->npos)};
+    }
+
+    void Deliver(const PathPlanner::Result& result) {
+        Slot& slot = slots[result.slot];
+        if (!slot.used || slot.ticket != result.ticket) return;
+        if (result.status == PathStatus::None) {
+            slot.route = Route::NoMesh;
+            slot.path_status = PathStatus::None;
+            slot.tail.clear();
+            crowd->resetMoveTarget(slot.crowd_index);
+            Log::Warning("NavCrowd: no path to " + PointText(slot.destination) + ": no navmesh near it");
+            return;
+        }
+        dtCrowdAgent* agent = Agent(slot);
+        const dtPolyRef here = agent->corridor.getFirstPoly();
+        std::size_t start = 0;
+        while (start < result.polygons.size() && result.polygons[start] != here) ++start;
+        if (start == result.polygons.size()) {
+            // The agent walked off the planned start while the plan was being made.
+            RequestPlan(slot);
+            return;
+        }
+        slot.route = Route::Ready;
+        slot.path_status = result.status;
+        slot.path_end = result.end;
+        HandToCorridor(slot, agent, result.polygons.subspan(start));
+    }
+
+    void ExtendCorridors() {
+        for (Slot& slot : slots) {
+            if (!slot.used || slot.route != Route::Ready || slot.tail.empty()) continue;
+            dtCrowdAgent* agent = Agent(slot);
+            const int count = agent->corridor.getPathCount();
+            if (count >= kExtendBelow) continue;
+            if (agent->corridor.getLastPoly() != slot.corridor_last) {
+                RequestPlan(slot);  // dtCrowd rerouted the agent on its own; plan afresh
+                continue;
+            }
+            scratch.assign(agent->corridor.getPath(), agent->corridor.getPath() + count);
+            scratch.insert(scratch.end(), slot.tail.begin(), slot.tail.end());
+            HandToCorridor(slot, agent, scratch);
+        }
+    }
+
+    // Undoes the pushes other agents gave stopped ones during the crowd update.
+    void HoldStopped() {
+        for (Slot& slot : slots) {
+            if (!slot.used || !slot.stopped) continue;
+            dtCrowdAgent* agent = Agent(slot);
+            if (ToGlm(agent->npos) != slot.hold) {
+                float hold[3];
+                ToDetour(slot.hold, hold);
+                agent->corridor.movePosition(hold, query.get(), &filter);
+                dtVcopy(agent->npos, agent->corridor.getPos());
+            }
+            dtVset(agent->vel, 0, 0, 0);
+            dtVset(agent->dvel, 0, 0, 0);
+            dtVset(agent->nvel, 0, 0, 0);
+        }
+    }
+
+    float PathLength(const Slot& slot) const {
+        const dtCrowdAgent* agent = Agent(slot);
+        const int count = agent->corridor.getPathCount();
+        std::vector<dtPolyRef> polys(agent->corridor.getPath(), agent->corridor.getPath() + count);
+        polys.insert(polys.end(), slot.tail.begin(), slot.tail.end());
+        std::vector<float> points(polys.size() * 3 + 6);
+        int npoints = 0;
+        float end[3];
+        ToDetour(slot.path_end, end);
+        query->findStraightPath(agent->npos, end, polys.data(), static_cast<int>(polys.size()), points.data(),
+                                nullptr, nullptr, &npoints, static_cast<int>(polys.size()) + 2);
+        float length = 0.0f;
+        for (int i = 1; i < npoints; ++i)
+            length += dtVdist(&points[std::size_t(i - 1) * 3], &points[std::size_t(i) * 3]);
+        return length;
+    }
+};
+
+NavCrowd::NavCrowd(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+NavCrowd::~NavCrowd() = default;
+
+std::unique_ptr<NavCrowd> NavCrowd::Create(const NavMesh& mesh, const NavCrowdSettings& settings,
+                                           std::string* error) {
+    if (settings.max_agents < 1 || settings.max_agents > kMaxAgents) {
+        *error = "max_agents must be in [1, " + std::to_string(kMaxAgents) + "]";
+        return nullptr;
+    }
+    if (settings.initial_capacity < 1 || settings.initial_capacity > settings.max_agents) {
+        *error = "initial_capacity must be in [1, max_agents]";
+        return nullptr;
+    }
+    if (!std::isfinite(settings.max_agent_radius) || settings.max_agent_radius <= 0.0f) {
+        *error = "max_agent_radius must be > 0";
+        return nullptr;
+    }
+    if (settings.path_iterations_per_update < 1) {
+        *error = "path_iterations_per_update must be >= 1";
+        return nullptr;
+    }
+    if (!Finite(settings.placement_extent) || settings.placement_extent.x <= 0.0f ||
+        settings.placement_extent.y <= 0.0f || settings.placement_extent.z <= 0.0f) {
+        *error = "placement_extent must be > 0";
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>(mesh, settings);
+    impl->query.reset(dtAllocNavMeshQuery());
+    if (!impl->query || dtStatusFailed(impl->query->init(mesh.detour(), kLocalQueryNodes)) ||
+        !impl->planner.Init(mesh.detour(), kPlannerNodes)) {
+        *error = "cannot set up navmesh queries";
+        return nullptr;
+    }
+    impl->crowd = impl->MakeCrowd(settings.initial_capacity);
+    if (!impl->crowd) {
+        *error = "cannot set up dtCrowd";
+        return nullptr;
+    }
+    impl->crowd_capacity = settings.initial_capacity;
+    return std::unique_ptr<NavCrowd>(new NavCrowd(std::move(impl)));
+}
+
+AgentId NavCrowd::Add(const glm::vec3& position, const AgentParams& params) {
+    Impl& m = *impl_;
+    if (std::string why = CheckParams(params); !why.empty() || !Finite(position)) {
+        Log::Error("NavCrowd::Add: " + (why.empty() ? std::string("position is not finite") : why));
+        return {};
+    }
+    if (m.agent_count >= m.crowd_capacity && !m.Grow(m.crowd_capacity + 1)) {
+        Log::Error("NavCrowd::Add: the crowd is full (" + std::to_string(m.agent_count) + " agents)");
+        return {};
+    }
+    const std::optional<MeshPoint> spot = FindNearest(*m.query, m.filter, position, m.settings.placement_extent);
+    if (!spot) {
+        Log::Error("NavCrowd::Add: no navmesh near " + PointText(position));
+        return {};
+    }
+    const dtCrowdAgentParams dt_params = ToCrowdParams(params, false);
+    float at[3];
+    ToDetour(spot->position, at);
+    const int index = m.crowd->addAgent(at, &dt_params);
+    if (index < 0) {
+        Log::Error("NavCrowd::Add: dtCrowd refused the agent");
+        return {};
+    }
+    std::uint32_t slot_index = 0;
+    if (!m.free_slots.empty()) {
+        slot_index = m.free_slots.back();
+        m.free_slots.pop_back();
+    } else {
+        slot_index = static_cast<std::uint32_t>(m.slots.size());
+        m.slots.emplace_back();
+    }
+    Slot& slot = m.slots[slot_index];
+    const std::uint16_t generation = slot.generation;
+    const std::uint32_t ticket = slot.ticket;
+    slot = Slot{};
+    slot.used = true;
+    slot.generation = generation;
+    slot.ticket = ticket;
+    slot.crowd_index = index;
+    slot.params = params;
+    ++m.agent_count;
+    return AgentId::Make(slot_index, generation);
+}
+
+bool NavCrowd::Remove(AgentId id) {
+    Impl& m = *impl_;
+    Slot* slot = m.Find(id, "Remove");
+    if (!slot) return false;
+    m.crowd->removeAgent(slot->crowd_index);
+    slot->used = false;
+    slot->tail.clear();
+    slot->tail.shrink_to_fit();
+    ++slot->ticket;
+    slot->generation = static_cast<std::uint16_t>(slot->generation == 0xffff ? 1 : slot->generation + 1);
+    m.free_slots.push_back(id.slot());
+    --m.agent_count;
+    return true;
+}
+
+bool NavCrowd::Contains(AgentId id) const {
+    if (!id.valid() || id.slot() >= impl_->slots.size()) return false;
+    const Slot& slot = impl_->slots[id.slot()];
+    return slot.used && slot.generation == id.generation();
+}
+
+bool NavCrowd::SetDestination(AgentId id, const glm::vec3& destination) {
+    Slot* slot = impl_->Find(id, "SetDestination");
+    if (!slot) return false;
+    if (!Finite(destination)) {
+        Log::Error("NavCrowd::SetDestination: destination is not finite");
+        return false;
+    }
+    slot->has_destination = true;
+    slot->destination = destination;
+    impl_->RequestPlan(*slot);
+    return true;
+}
+
+bool NavCrowd::ClearDestination(AgentId id) {
+    Slot* slot = impl_->Find(id, "ClearDestination");
+    if (!slot) return false;
+    slot->has_destination = false;
+    ++slot->ticket;
+    slot->route = Route::None;
+    slot->path_status = PathStatus::None;
+    slot->tail.clear();
+    impl_->crowd->resetMoveTarget(slot->crowd_index);
+    return true;
+}
+
+bool NavCrowd::SetSpeed(AgentId id, float speed) {
+    Slot* slot = impl_->Find(id, "SetSpeed");
+    if (!slot) return false;
+    if (!std::isfinite(speed) || speed < 0.0f) {
+        Log::Error("NavCrowd::SetSpeed: speed must be >= 0");
+        return false;
+    }
+    slot->params.speed = speed;
+    impl_->ApplyParams(*slot);
+    return true;
+}
+
+bool NavCrowd::SetAcceleration(AgentId id, float acceleration) {
+    Slot* slot = impl_->Find(id, "SetAcceleration");
+    if (!slot) return false;
+    if (!std::isfinite(acceleration) || acceleration < 0.0f) {
+        Log::Error("NavCrowd::SetAcceleration: acceleration must be >= 0");
+        return false;
+    }
+    slot->params.acceleration = acceleration;
+    impl_->ApplyParams(*slot);
+    return true;
+}
+
+bool NavCrowd::Stop(AgentId id) {
+    Slot* slot = impl_->Find(id, "Stop");
+    if (!slot) return false;
+    if (slot->stopped) return true;
+    dtCrowdAgent* agent = impl_->Agent(*slot);
+    slot->stopped = true;
+    slot->hold = ToGlm(agent->npos);
+    impl_->ApplyParams(*slot);
+    dtVset(agent->vel, 0, 0, 0);
+    dtVset(agent->dvel, 0, 0, 0);
+    dtVset(agent->nvel, 0, 0, 0);
+    return true;
+}
+
+bool NavCrowd::Resume(AgentId id) {
+    Slot* slot = impl_->Find(id, "Resume");
+    if (!slot) return false;
+    if (!slot->stopped) return true;
+    slot->stopped = false;
+    impl_->ApplyParams(*slot);
+    return true;
+}
+
+bool NavCrowd::Warp(AgentId id, const glm::vec3& position) {
+    Impl& m = *impl_;
+    Slot* slot = m.Find(id, "Warp");
+    if (!slot) return false;
+    const std::optional<MeshPoint> spot =
+        Finite(position) ? FindNearest(*m.query, m.filter, position, m.settings.placement_extent) : std::nullopt;
+    if (!spot) {
+        Log::Error("NavCrowd::Warp: no navmesh near " + PointText(position));
+        return false;
+    }
+    // What dtCrowd::addAgent does, in place, so that the agent keeps its crowd index.
+    dtCrowdAgent* agent = m.Agent(*slot);
+    float at[3];
+    ToDetour(spot->position, at);
+    agent->corridor.reset(spot->ref, at);
+    agent->boundary.reset();
+    agent->partial = false;
+    agent->topologyOptTime = 0.0f;
+    agent->targetReplanTime = 0.0f;
+    agent->nneis = 0;
+    agent->desiredSpeed = 0.0f;
+    dtVset(agent->dvel, 0, 0, 0);
+    dtVset(agent->nvel, 0, 0, 0);
+    dtVset(agent->vel, 0, 0, 0);
+    dtVcopy(agent->npos, at);
+    agent->state = DT_CROWDAGENT_STATE_WALKING;
+    m.crowd->resetMoveTarget(slot->crowd_index);
+    slot->hold = spot->position;
+    slot->tail.clear();
+    if (slot->has_destination) m.RequestPlan(*slot);
+    return true;
+}
+
+std::optional<glm::vec3> NavCrowd::Position(AgentId id) const {
+    const Slot* slot = impl_->Find(id, "Position");
+    if (!slot) return std::nullopt;
+    return ToGlm(impl_->Agent(*slot)->npos);
+}
+
+std::optional<glm::vec3> NavCrowd::Velocity(AgentId id) const {
+    const Slot* slot = impl_->Find(id, "Velocity");
+    if (!slot) return std::nullopt;
+    return ToGlm(impl_->Agent(*slot)->vel);
+}
+
+std::optional<bool> NavCrowd::HasPath(AgentId id) const {
+    const Slot* slot = impl_->Find(id, "HasPath");
+    if (!slot) return std::nullopt;
+    return slot->route == Route::Ready;
+}
+
+std::optional<bool> NavCrowd::IsStopped(AgentId id) const {
+    const Slot* slot = impl_->Find(id, "IsStopped");
+    if (!slot) return std::nullopt;
+    return slot->stopped;
+}
+
+std::optional<float> NavCrowd::RemainingDistance(AgentId id) const {
+    const Slot* slot = impl_->Find(id, "RemainingDistance");
+    if (!slot) return std::nullopt;
+    switch (slot->route) {
+        case Route::None: return 0.0f;
+        case Route::Pending:
+        case Route::NoMesh: return std::numeric_limits<float>::infinity();
+        case Route::Ready: break;
+    }
+    return impl_->PathLength(*slot);
+}
+
+void NavCrowd::Update(float dt) {
+    Impl& m = *impl_;
+    if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+    m.planner.Run(
+        m.settings.path_iterations_per_update,
+        [&m](const PathPlanner::Request& r) { return m.StartOf(r); },
+        [&m](const PathPlanner::Result& r) { m.Deliver(r); });
+    m.ExtendCorridors();
+    m.crowd->update(dt, nullptr);
+    m.HoldStopped();
+}
+
+bool NavCrowd::Reserve(int count) {
+    Impl& m = *impl_;
+    if (count <= m.crowd_capacity) return true;
+    if (count > m.settings.max_agents) {
+        Log::Error("NavCrowd::Reserve: " + std::to_string(count) + " agents exceed max_agents " +
+                   std::to_string(m.settings.max_agents));
+        return false;
+    }
+    if (!m.Grow(count)) {
+        Log::Error("NavCrowd::Reserve: cannot grow the crowd to " + std::to_string(count) + " agents");
+        return false;
+    }
+    return true;
+}
+
+void NavCrowd::SetPathIterationsPerUpdate(int iterations) {
+    impl_->settings.path_iterations_per_update = std::max(1, iterations);
+}
+
+int NavCrowd::size() const { return impl_->agent_count; }
+int NavCrowd::capacity() const { return impl_->crowd_capacity; }
+std::size_t NavCrowd::pending_plans() const { return impl_->planner.pending(); }
+
+}  // namespace st::nav

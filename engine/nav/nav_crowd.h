@@ -1,0 +1,113 @@
+#pragma once
+// Agents walking a NavMesh together, on DetourCrowd: each has a destination it can be given at
+// any time, a speed and an acceleration, can be stopped and resumed, warped, and steers around
+// the others (local avoidance). Arrival is the caller's business: an agent that reaches its
+// destination simply stands there.
+//
+// Paths: destinations are planned by this crowd's own A* planner, a fixed number of iterations
+// per Update, and handed to DetourCrowd in corridor pieces of up to 256 polygons (the most a
+// dtCrowd corridor holds) as the agent walks, so paths can cross a whole town.
+//
+// Capacity: dtCrowd's size is fixed when it is made. This crowd starts with
+// settings.initial_capacity slots and, when full, builds a dtCrowd twice as large and moves every
+// agent over with its position, velocity and path (Reserve does it ahead of time). The ceiling is
+// kMaxAgents: dtCrowd's proximity grid numbers its entries in 16 bits and holds four per agent.
+//
+// Ids: every call takes an AgentId; an unknown or removed one is reported (false or nullopt and
+// one line on the error channel), never followed. Main-thread object; the NavMesh it was made
+// from must outlive it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/nav/agent_id.h"
+#include "engine/nav/navmesh.h"
+
+namespace st::nav {
+
+// Obstacle avoidance sampling presets (velocity samples per agent and update: about 11, 22, 45, 66).
+enum class AvoidanceQuality : std::uint8_t { Low, Medium, Good, High };
+
+struct AgentParams {
+    float radius = 0.3f;
+    float height = 1.8f;
+    float speed = 3.5f;          // units per second
+    float acceleration = 8.0f;   // units per second squared
+    bool avoidance = true;       // steer around other agents and keep apart from them
+    AvoidanceQuality avoidance_quality = AvoidanceQuality::Medium;
+    float separation_weight = 2.0f;
+};
+
+struct NavCrowdSettings {
+    int initial_capacity = 64;
+    int max_agents = 16383;  // at most kMaxAgents
+    float max_agent_radius = 0.6f;  // sizes dtCrowd's neighbour grid
+    int path_iterations_per_update = 4096;  // A* iterations the planner may spend per Update
+    glm::vec3 placement_extent{1.0f, 2.0f, 1.0f};  // how far Add and Warp look for the mesh
+};
+
+class NavCrowd {
+public:
+    static constexpr int kMaxAgents = 16383;
+
+    // Returns null with *error when the crowd cannot be set up (bad settings, no memory).
+    static std::unique_ptr<NavCrowd> Create(const NavMesh& mesh, const NavCrowdSettings& settings,
+                                            std::string* error);
+    ~NavCrowd();
+    NavCrowd(const NavCrowd&) = delete;
+    NavCrowd& operator=(const NavCrowd&) = delete;
+
+    // Places an agent on the mesh point nearest `position`. Returns an invalid id (and logs) when
+    // the mesh is not within settings.placement_extent, the parameters are invalid or the crowd
+    // is at max_agents.
+    AgentId Add(const glm::vec3& position, const AgentParams& params);
+    bool Remove(AgentId id);
+    bool Contains(AgentId id) const;
+
+    // Plans a path to `destination`; the agent keeps its current course until the plan is ready
+    // (usually the next Update). A destination off the mesh is replaced by the nearest mesh point;
+    // an unreachable one by the closest point the path can reach. A stopped agent stays stopped.
+    bool SetDestination(AgentId id, const glm::vec3& destination);
+    // Forgets the destination; the agent slows down and stands.
+    bool ClearDestination(AgentId id);
+    bool SetSpeed(AgentId id, float speed);
+    bool SetAcceleration(AgentId id, float acceleration);
+    // A stopped agent stands still at once (other agents do not push it) and keeps its
+    // destination and path; Resume continues toward it.
+    bool Stop(AgentId id);
+    bool Resume(AgentId id);
+    // Moves the agent to the mesh point nearest `position` with zero velocity; a destination it
+    // had is kept and planned again from there. False (agent unmoved) when no mesh is near.
+    bool Warp(AgentId id, const glm::vec3& position);
+
+    std::optional<glm::vec3> Position(AgentId id) const;
+    std::optional<glm::vec3> Velocity(AgentId id) const;
+    // True while the agent follows a planned path (complete or partial), stopped or not.
+    std::optional<bool> HasPath(AgentId id) const;
+    std::optional<bool> IsStopped(AgentId id) const;
+    // Along the path to its end; 0 without a destination, infinity while the path is being
+    // planned or when the destination has no mesh near it.
+    std::optional<float> RemainingDistance(AgentId id) const;
+
+    // Plans waiting paths (within the iteration budget) and moves every agent by dt seconds.
+    // A dt that is not positive and finite (a paused frame) changes nothing.
+    void Update(float dt);
+
+    // Grows the crowd now so that `count` agents fit without a move during play.
+    bool Reserve(int count);
+    void SetPathIterationsPerUpdate(int iterations);
+
+    int size() const;
+    int capacity() const;
+    std::size_t pending_plans() const;
+
+private:
+    class Impl;
+    explicit NavCrowd(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace st::nav

@@ -1,0 +1,211 @@
+#include "engine/nav/navmesh_data.h"
+
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "engine/nav/hash.h"
+
+namespace st::nav {
+namespace {
+
+class ByteWriter {
+public:
+    void Raw(const void* data, std::size_t size) {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        bytes_.insert(bytes_.end(), p, p + size);
+    }
+    void U32(std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    void U64(std::uint64_t v) {
+        U32(static_cast<std::uint32_t>(v));
+        U32(static_cast<std::uint32_t>(v >> 32));
+    }
+    void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
+    void F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
+    std::vector<std::uint8_t>& bytes() { return bytes_; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+// Reads forward through a byte span; every read checks the remaining length first.
+class ByteReader {
+public:
+    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    bool Raw(void* out, std::size_t size) {
+        if (size > Remaining()) return false;
+        std::memcpy(out, bytes_.data() + pos_, size);
+        pos_ += size;
+        return true;
+    }
+    bool U32(std::uint32_t* v) {
+        std::uint8_t b[4];
+        if (!Raw(b, 4)) return false;
+        *v = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 |
+             std::uint32_t{b[3]} << 24;
+        return true;
+    }
+    bool U64(std::uint64_t* v) {
+        std::uint32_t lo = 0, hi = 0;
+        if (!U32(&lo) || !U32(&hi)) return false;
+        *v = std::uint64_t{lo} | std::uint64_t{hi} << 32;
+        return true;
+    }
+    bool I32(std::int32_t* v) {
+        std::uint32_t u = 0;
+        if (!U32(&u)) return false;
+        *v = static_cast<std::int32_t>(u);
+        return true;
+    }
+    bool F32(float* v) {
+        std::uint32_t u = 0;
+        if (!U32(&u)) return false;
+        *v = std::bit_cast<float>(u);
+        return true;
+    }
+    std::size_t Remaining() const { return bytes_.size() - pos_; }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t pos_ = 0;
+};
+
+constexpr std::size_t kChecksumSize = 8;
+
+bool Fail(std::string* error, const std::string& why) {
+    if (error) *error = why;
+    return false;
+}
+
+bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+}  // namespace
+
+std::size_t TilePolygonCount(std::span<const std::uint8_t> tile_data) {
+    if (tile_data.size() < sizeof(dtMeshHeader)) return 0;
+    dtMeshHeader header;
+    std::memcpy(&header, tile_data.data(), sizeof header);
+    return header.polyCount > 0 ? static_cast<std::size_t>(header.polyCount) : 0;
+}
+
+std::size_t NavMeshData::PolygonCount() const {
+    std::size_t count = 0;
+    for (const NavMeshTile& tile : tiles) count += TilePolygonCount(tile.data);
+    return count;
+}
+
+std::vector<std::uint8_t> SerializeNavMesh(const NavMeshData& mesh) {
+    ByteWriter w;
+    w.Raw(kNavMeshMagic, sizeof kNavMeshMagic);
+    w.U32(kNavMeshFormatVersion);
+    w.U64(mesh.key);
+    w.F32(mesh.origin.x);
+    w.F32(mesh.origin.y);
+    w.F32(mesh.origin.z);
+    w.F32(mesh.tile_width);
+    w.F32(mesh.tile_height);
+    w.I32(mesh.max_tiles);
+    w.I32(mesh.max_polys_per_tile);
+    w.U32(static_cast<std::uint32_t>(mesh.tiles.size()));
+    for (const NavMeshTile& tile : mesh.tiles) {
+        w.I32(tile.x);
+        w.I32(tile.y);
+        w.U32(static_cast<std::uint32_t>(tile.data.size()));
+        w.Raw(tile.data.data(), tile.data.size());
+    }
+    Fnv1a64 checksum;
+    checksum.Bytes(w.bytes());
+    w.U64(checksum.Value());
+    return std::move(w.bytes());
+}
+
+bool ValidateTileData(const NavMeshTile& tile, int max_polys_per_tile, std::string* error) {
+    if (tile.data.size() < sizeof(dtMeshHeader)) return Fail(error, "tile shorter than its header");
+    dtMeshHeader h;
+    std::memcpy(&h, tile.data.data(), sizeof h);
+    if (h.magic != DT_NAVMESH_MAGIC) return Fail(error, "tile magic is not Detour's");
+    if (h.version != DT_NAVMESH_VERSION) return Fail(error, "tile was written by another Detour version");
+    if (h.x != tile.x || h.y != tile.y || h.layer != 0)
+        return Fail(error, "tile header position does not match its grid slot");
+    const int counts[] = {h.polyCount,       h.vertCount,      h.maxLinkCount, h.detailMeshCount,
+                          h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
+    for (int c : counts) {
+        if (c < 0 || c > (1 << 24)) return Fail(error, "tile header holds an impossible count");
+    }
+    if (h.polyCount > max_polys_per_tile) return Fail(error, "tile holds more polygons than the mesh allows");
+    // The same section sizes Detour derives when it adds the tile.
+    const std::size_t expected =
+        std::size_t(dtAlign4(sizeof(dtMeshHeader))) + std::size_t(dtAlign4(int(sizeof(float)) * 3 * h.vertCount)) +
+        std::size_t(dtAlign4(int(sizeof(dtPoly)) * h.polyCount)) +
+        std::size_t(dtAlign4(int(sizeof(dtLink)) * h.maxLinkCount)) +
+        std::size_t(dtAlign4(int(sizeof(dtPolyDetail)) * h.detailMeshCount)) +
+        std::size_t(dtAlign4(int(sizeof(float)) * 3 * h.detailVertCount)) +
+        std::size_t(dtAlign4(4 * h.detailTriCount)) + std::size_t(dtAlign4(int(sizeof(dtBVNode)) * h.bvNodeCount)) +
+        std::size_t(dtAlign4(int(sizeof(dtOffMeshConnection)) * h.offMeshConCount));
+    if (expected != tile.data.size()) return Fail(error, "tile sections do not add up to its size");
+    return true;
+}
+
+bool DeserializeNavMesh(std::span<const std::uint8_t> bytes, NavMeshData* mesh, std::string* error) {
+    if (bytes.size() < sizeof kNavMeshMagic + 4 + kChecksumSize) return Fail(error, "file too short");
+    if (std::memcmp(bytes.data(), kNavMeshMagic, sizeof kNavMeshMagic) != 0)
+        return Fail(error, "not a navmesh file (bad magic)");
+    const std::span<const std::uint8_t> body = bytes.first(bytes.size() - kChecksumSize);
+    ByteReader tail(bytes.last(kChecksumSize));
+    std::uint64_t stored_checksum = 0;
+    tail.U64(&stored_checksum);
+    ByteReader r(body);
+    char magic[sizeof kNavMeshMagic];
+    r.Raw(magic, sizeof magic);
+    std::uint32_t version = 0;
+    r.U32(&version);
+    if (version != kNavMeshFormatVersion)
+        return Fail(error, "format version " + std::to_string(version) + ", expected " +
+                               std::to_string(kNavMeshFormatVersion));
+    Fnv1a64 checksum;
+    checksum.Bytes(body);
+    if (checksum.Value() != stored_checksum) return Fail(error, "checksum mismatch (damaged or truncated)");
+
+    NavMeshData out;
+    std::uint32_t tile_count = 0;
+    const bool header_ok = r.U64(&out.key) && r.F32(&out.origin.x) && r.F32(&out.origin.y) &&
+                           r.F32(&out.origin.z) && r.F32(&out.tile_width) && r.F32(&out.tile_height) &&
+                           r.I32(&out.max_tiles) && r.I32(&out.max_polys_per_tile) && r.U32(&tile_count);
+    if (!header_ok) return Fail(error, "header truncated");
+    const bool grid_ok = std::isfinite(out.origin.x) && std::isfinite(out.origin.y) &&
+                         std::isfinite(out.origin.z) && out.tile_width > 0.0f && out.tile_height > 0.0f &&
+                         std::isfinite(out.tile_width) && std::isfinite(out.tile_height) &&
+                         IsPowerOfTwo(out.max_tiles) && IsPowerOfTwo(out.max_polys_per_tile);
+    if (!grid_ok) return Fail(error, "header holds an invalid tile grid");
+    if (tile_count > static_cast<std::uint32_t>(out.max_tiles)) return Fail(error, "more tiles than the grid allows");
+    out.tiles.reserve(tile_count);
+    for (std::uint32_t i = 0; i < tile_count; ++i) {
+        NavMeshTile tile;
+        std::uint32_t size = 0;
+        if (!r.I32(&tile.x) || !r.I32(&tile.y) || !r.U32(&size) || size > r.Remaining())
+            return Fail(error, "tile " + std::to_string(i) + " truncated");
+        tile.data.resize(size);
+        r.Raw(tile.data.data(), size);
+        std::string why;
+        if (!ValidateTileData(tile, out.max_polys_per_tile, &why))
+            return Fail(error, "tile " + std::to_string(i) + ": " + why);
+        // Bakes write tiles row by row; the order also rules out two tiles in one slot.
+        if (!out.tiles.empty()) {
+            const NavMeshTile& prev = out.tiles.back();
+            if (tile.y < prev.y || (tile.y == prev.y && tile.x <= prev.x))
+                return Fail(error, "tile " + std::to_string(i) + " out of order or repeated");
+        }
+        out.tiles.push_back(std::move(tile));
+    }
+    if (r.Remaining() != 0) return Fail(error, "trailing bytes after the last tile");
+    *mesh = std::move(out);
+    return true;
+}
+
+}  // namespace st::nav

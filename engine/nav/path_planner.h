@@ -1,0 +1,65 @@
+#pragma once
+// Plans crowd paths under a per-update budget of A* iterations (engine-internal). Requests wait
+// in order; one sliced Detour search runs at a time and may span several updates. Unlike
+// dtCrowd's own path queue (8 slots, 100 iterations per update, 256-polygon results) it keeps up
+// with many agents getting destinations at once and returns whole paths across a town.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include <DetourNavMeshQuery.h>
+
+#include <glm/vec3.hpp>
+
+#include "engine/nav/navmesh.h"
+
+namespace st::nav {
+
+class PathPlanner {
+public:
+    struct Request {
+        std::uint32_t slot = 0;
+        std::uint32_t ticket = 0;  // the requester's destination serial; stale plans are dropped
+        glm::vec3 destination{0.0f};
+    };
+    struct Start {
+        dtPolyRef ref = 0;
+        glm::vec3 position{0.0f};
+    };
+    struct Result {
+        std::uint32_t slot = 0;
+        std::uint32_t ticket = 0;
+        PathStatus status = PathStatus::None;
+        std::span<const dtPolyRef> polygons;  // valid during the delivery call only
+        glm::vec3 end{0.0f};  // the destination on the mesh, or the closest reachable point
+    };
+    // Where the requester stands now, or nullopt when it no longer wants this plan.
+    using StartFn = std::function<std::optional<Start>(const Request&)>;
+    using DeliverFn = std::function<void(const Result&)>;
+
+    bool Init(const dtNavMesh* mesh, int max_nodes);
+    void Enqueue(const Request& request) { queue_.push_back(request); }
+    // Works through requests for at most `iterations` A* iterations (at least one step).
+    void Run(int iterations, const StartFn& start_of, const DeliverFn& deliver);
+    std::size_t pending() const { return queue_.size() + (active_ ? 1 : 0); }
+
+private:
+    struct QueryDeleter {
+        void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+    };
+    void Finish(const DeliverFn& deliver);
+
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
+    std::deque<Request> queue_;
+    bool active_ = false;
+    Request current_;
+    dtPolyRef end_ref_ = 0;
+    glm::vec3 end_pos_{0.0f};
+    std::vector<dtPolyRef> polygons_;
+};
+
+}  // namespace st::nav

@@ -1,0 +1,334 @@
+#include "engine/nav/nav_crowd.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/core/log.h"
+#include "nav_test_scene.h"
+
+namespace st::nav {
+namespace {
+
+constexpr float kDt = 0.05f;
+
+float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+
+class NavCrowdTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mesh_ = test::BakeMesh(test::FloorWithWall(), test::TestSettings());
+        ASSERT_TRUE(mesh_);
+        crowd_ = MakeCrowd(NavCrowdSettings{});
+        ASSERT_TRUE(crowd_);
+    }
+    std::unique_ptr<NavCrowd> MakeCrowd(const NavCrowdSettings& settings) {
+        std::string error;
+        auto crowd = NavCrowd::Create(*mesh_, settings, &error);
+        EXPECT_TRUE(crowd) << error;
+        return crowd;
+    }
+    glm::vec3 Pos(AgentId id) const { return crowd_->Position(id).value(); }
+    // Steps until `done` holds or `max_frames` pass; `each` sees every frame.
+    int Run(int max_frames, const std::function<bool()>& done, const std::function<void()>& each = {}) {
+        for (int frame = 0; frame < max_frames; ++frame) {
+            crowd_->Update(kDt);
+            if (each) each();
+            if (done()) return frame + 1;
+        }
+        return -1;
+    }
+    bool Reaches(AgentId id, glm::vec3 target, int max_frames, float within = 0.3f) {
+        return Run(max_frames, [&] { return Flat(Pos(id), target) < within; }) > 0;
+    }
+
+    std::unique_ptr<NavMesh> mesh_;
+    std::unique_ptr<NavCrowd> crowd_;
+};
+
+TEST_F(NavCrowdTest, ReachesADestinationAroundTheWall) {
+    const AgentId id = crowd_->Add({5.0f, 0.0f, -5.0f}, AgentParams{});
+    ASSERT_TRUE(id.valid());
+    const glm::vec3 target{5.0f, 0.0f, 5.0f};
+    ASSERT_TRUE(crowd_->SetDestination(id, target));
+    crowd_->Update(kDt);
+    EXPECT_TRUE(crowd_->HasPath(id).value());
+    EXPECT_GT(crowd_->RemainingDistance(id).value(), 2.0f * 11.0f);  // around the west end, not through
+
+    bool crossed_west_of_the_wall = false;
+    glm::vec3 last = Pos(id);
+    const int frames = Run(
+        600, [&] { return Flat(Pos(id), target) < 0.2f; },
+        [&] {
+            const glm::vec3 p = Pos(id);
+            EXPECT_FALSE(p.x > test::kWallWestEnd && std::abs(p.z) < 0.25f) << "inside the wall at " << p.x;
+            if ((last.z < 0.0f) != (p.z < 0.0f)) crossed_west_of_the_wall = p.x < test::kWallWestEnd;
+            last = p;
+        });
+    EXPECT_GT(frames, 0);
+    EXPECT_TRUE(crossed_west_of_the_wall);
+    EXPECT_LT(crowd_->RemainingDistance(id).value(), 0.3f);
+}
+
+TEST_F(NavCrowdTest, DestinationsCanChangeAtAnyTimeAndBeCleared) {
+    const AgentId id = crowd_->Add({-8.0f, 0.0f, -5.0f}, AgentParams{});
+    crowd_->SetDestination(id, {8.0f, 0.0f, -5.0f});
+    Run(20, [] { return false; });
+    const glm::vec3 turn_back{-8.0f, 0.0f, -8.0f};
+    crowd_->SetDestination(id, turn_back);
+    EXPECT_TRUE(Reaches(id, turn_back, 200));
+
+    crowd_->SetDestination(id, {8.0f, 0.0f, -8.0f});
+    Run(20, [] { return false; });
+    ASSERT_TRUE(crowd_->ClearDestination(id));
+    EXPECT_FALSE(crowd_->HasPath(id).value());
+    EXPECT_EQ(crowd_->RemainingDistance(id).value(), 0.0f);
+    Run(40, [] { return false; });
+    const glm::vec3 rest = Pos(id);
+    Run(10, [] { return false; });
+    EXPECT_LT(Flat(Pos(id), rest), 0.01f);
+    EXPECT_LT(rest.x, 0.0f);
+}
+
+TEST_F(NavCrowdTest, StopHoldsAndResumeContinues) {
+    const AgentId id = crowd_->Add({-8.0f, 0.0f, -5.0f}, AgentParams{});
+    const glm::vec3 target{8.0f, 0.0f, -5.0f};
+    crowd_->SetDestination(id, target);
+    Run(20, [] { return false; });
+    ASSERT_TRUE(crowd_->Stop(id));
+    const glm::vec3 held = Pos(id);
+    EXPECT_GT(held.x, -7.0f);
+    EXPECT_EQ(glm::length(crowd_->Velocity(id).value()), 0.0f);
+    Run(40, [] { return false; }, [&] { EXPECT_EQ(Pos(id), held); });
+    EXPECT_TRUE(crowd_->HasPath(id).value());
+    EXPECT_TRUE(crowd_->IsStopped(id).value());
+    EXPECT_NEAR(crowd_->RemainingDistance(id).value(), Flat(held, target), 0.2f);
+
+    ASSERT_TRUE(crowd_->Resume(id));
+    EXPECT_TRUE(Reaches(id, target, 200));
+}
+
+TEST_F(NavCrowdTest, AStoppedAgentIsNotPushedAside) {
+    const AgentId standing = crowd_->Add({0.0f, 0.0f, -5.0f}, AgentParams{});
+    // A walker that does not steer around others brushes past the standing agent.
+    AgentParams blind;
+    blind.avoidance = false;
+    const AgentId walker = crowd_->Add({-6.0f, 0.0f, -5.2f}, blind);
+    crowd_->Stop(standing);
+    const glm::vec3 held = Pos(standing);
+    const glm::vec3 target{6.0f, 0.0f, -5.2f};
+    crowd_->SetDestination(walker, target);
+    EXPECT_TRUE(Reaches(walker, target, 300));
+    EXPECT_EQ(Pos(standing), held);
+}
+
+TEST_F(NavCrowdTest, WarpMovesAndReplansToTheSameDestination) {
+    const AgentId id = crowd_->Add({5.0f, 0.0f, -5.0f}, AgentParams{});
+    const glm::vec3 target{5.0f, 0.0f, 5.0f};
+    crowd_->SetDestination(id, target);
+    Run(10, [] { return false; });
+    ASSERT_TRUE(crowd_->Warp(id, {-8.0f, 0.5f, 8.0f}));
+    EXPECT_LT(glm::distance(Pos(id), glm::vec3(-8.0f, 0.0f, 8.0f)), 0.15f);
+    EXPECT_EQ(glm::length(crowd_->Velocity(id).value()), 0.0f);
+    crowd_->Update(kDt);
+    EXPECT_NEAR(crowd_->RemainingDistance(id).value(), Flat({-8.0f, 0.0f, 8.0f}, target), 0.5f);
+    EXPECT_TRUE(Reaches(id, target, 200));
+
+    LogCapture log;
+    const glm::vec3 before = Pos(id);
+    EXPECT_FALSE(crowd_->Warp(id, {50.0f, 0.0f, 50.0f}));
+    EXPECT_EQ(Pos(id), before);
+    EXPECT_EQ(log.Count("no navmesh near"), 1u);
+}
+
+TEST_F(NavCrowdTest, SpeedAndAccelerationAreRespected) {
+    for (float speed : {1.0f, 2.5f, 6.0f}) {
+        SCOPED_TRACE(speed);
+        AgentParams params;
+        params.speed = speed;
+        params.acceleration = 4.0f;
+        const AgentId id = crowd_->Add({-9.0f, 0.0f, -7.0f}, params);
+        crowd_->SetDestination(id, {9.0f, 0.0f, -7.0f});
+        glm::vec3 last = Pos(id);
+        float elapsed = 0.0f;
+        Run(20, [] { return false; }, [&] {
+            elapsed += kDt;
+            const glm::vec3 p = Pos(id);
+            const float v = glm::length(crowd_->Velocity(id).value());
+            EXPECT_LE(Flat(p, last), speed * kDt * 1.001f);
+            EXPECT_LE(v, std::min(speed, 4.0f * elapsed) * 1.001f);  // ramps up at the acceleration
+            last = p;
+        });
+        const float halfway = std::min(1.0f, 4.0f * 0.5f / speed);
+        EXPECT_GE(glm::length(crowd_->Velocity(id).value()), speed * halfway * 0.9f);
+        crowd_->Remove(id);
+    }
+
+    AgentParams params;
+    params.acceleration = 100.0f;
+    const AgentId id = crowd_->Add({-9.0f, 0.0f, -7.0f}, params);
+    crowd_->SetDestination(id, {9.0f, 0.0f, -7.0f});
+    Run(10, [] { return false; });
+    ASSERT_TRUE(crowd_->SetSpeed(id, 1.5f));
+    Run(5, [] { return false; });
+    EXPECT_NEAR(glm::length(crowd_->Velocity(id).value()), 1.5f, 0.01f);
+    const float x = Pos(id).x;
+    Run(20, [] { return false; });
+    EXPECT_NEAR(Pos(id).x - x, 1.5f * 20 * kDt, 0.05f);
+}
+
+TEST_F(NavCrowdTest, DestinationsOffTheMeshGoToTheNearestReachablePoint) {
+    struct Case {
+        const char* name;
+        glm::vec3 start;
+        glm::vec3 destination;
+        PathStatus status;
+    };
+    const Case cases[] = {
+        {"south of the floor", {5, 0, -5}, {5, 0, -14}, PathStatus::Complete},
+        {"inside the wall", {2, 0, -5}, {2, 1, 0}, PathStatus::Complete},
+        {"on the unreachable platform", {5, 0, 5}, {16, 0, 0}, PathStatus::Partial},
+    };
+    for (const Case& c : cases) {
+        // Where the mesh says the walk should end.
+        const NavPath path = mesh_->FindPath(c.start, c.destination);
+        ASSERT_EQ(path.status, c.status) << c.name;
+        const glm::vec3 end = path.points.back();
+        ASSERT_GT(Flat(end, c.destination), 0.5f) << c.name;
+        const AgentId id = crowd_->Add(c.start, AgentParams{});
+        crowd_->SetDestination(id, c.destination);
+        // Avoidance keeps an agent's radius off the mesh border, where these points lie.
+        EXPECT_TRUE(Reaches(id, end, 300, AgentParams{}.radius + 0.1f))
+            << c.name << ": ends at " << Pos(id).x << ", " << Pos(id).z << " not " << end.x << ", " << end.z;
+        EXPECT_TRUE(crowd_->HasPath(id).value()) << c.name;
+        crowd_->Remove(id);
+    }
+
+    LogCapture log;
+    const AgentId id = crowd_->Add({5, 0, 5}, AgentParams{});
+    crowd_->SetDestination(id, {200, 0, 0});
+    Run(10, [] { return false; });
+    EXPECT_FALSE(crowd_->HasPath(id).value());
+    EXPECT_TRUE(std::isinf(crowd_->RemainingDistance(id).value()));
+    EXPECT_LT(Flat(Pos(id), {5, 0, 5}), 0.01f);
+    EXPECT_EQ(log.Count("no navmesh near it"), 1u);
+}
+
+TEST_F(NavCrowdTest, InvalidIdsAreReportedNotFollowed) {
+    const AgentId removed = crowd_->Add({0, 0, -5}, AgentParams{});
+    crowd_->Remove(removed);
+    const AgentId reused = crowd_->Add({1, 0, -5}, AgentParams{});  // takes the removed one's slot
+    ASSERT_EQ(reused.slot(), removed.slot());
+    const AgentId never{};
+    const AgentId out_of_range = AgentId::Make(999, 1);
+
+    using Op = std::function<bool(NavCrowd&, AgentId)>;
+    const std::pair<const char*, Op> ops[] = {
+        {"Remove", [](NavCrowd& c, AgentId id) { return c.Remove(id); }},
+        {"SetDestination", [](NavCrowd& c, AgentId id) { return c.SetDestination(id, {}); }},
+        {"ClearDestination", [](NavCrowd& c, AgentId id) { return c.ClearDestination(id); }},
+        {"SetSpeed", [](NavCrowd& c, AgentId id) { return c.SetSpeed(id, 1.0f); }},
+        {"SetAcceleration", [](NavCrowd& c, AgentId id) { return c.SetAcceleration(id, 1.0f); }},
+        {"Stop", [](NavCrowd& c, AgentId id) { return c.Stop(id); }},
+        {"Resume", [](NavCrowd& c, AgentId id) { return c.Resume(id); }},
+        {"Warp", [](NavCrowd& c, AgentId id) { return c.Warp(id, {}); }},
+        {"Position", [](NavCrowd& c, AgentId id) { return c.Position(id).has_value(); }},
+        {"Velocity", [](NavCrowd& c, AgentId id) { return c.Velocity(id).has_value(); }},
+        {"HasPath", [](NavCrowd& c, AgentId id) { return c.HasPath(id).has_value(); }},
+        {"IsStopped", [](NavCrowd& c, AgentId id) { return c.IsStopped(id).has_value(); }},
+        {"RemainingDistance", [](NavCrowd& c, AgentId id) { return c.RemainingDistance(id).has_value(); }},
+    };
+    for (AgentId bad : {never, removed, out_of_range}) {
+        EXPECT_FALSE(crowd_->Contains(bad));
+        for (const auto& [name, op] : ops) {
+            LogCapture log;
+            EXPECT_FALSE(op(*crowd_, bad)) << name;
+            const std::vector<std::string> errors = log.Errors();
+            ASSERT_EQ(errors.size(), 1u) << name;
+            EXPECT_NE(errors[0].find(std::string("NavCrowd::") + name), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find("is not in the crowd"), std::string::npos) << errors[0];
+        }
+    }
+    EXPECT_TRUE(crowd_->Contains(reused));
+    EXPECT_EQ(crowd_->size(), 1);
+    EXPECT_LT(Flat(Pos(reused), {1, 0, -5}), 0.01f);
+}
+
+TEST_F(NavCrowdTest, BadParametersAndPositionsAreRefused) {
+    LogCapture log;
+    AgentParams no_radius;
+    no_radius.radius = 0.0f;
+    EXPECT_FALSE(crowd_->Add({0, 0, -5}, no_radius).valid());
+    EXPECT_FALSE(crowd_->Add({0, 30, -5}, AgentParams{}).valid());  // far above the floor
+    EXPECT_FALSE(crowd_->Add({NAN, 0, -5}, AgentParams{}).valid());
+    const AgentId id = crowd_->Add({0, 0, -5}, AgentParams{});
+    EXPECT_FALSE(crowd_->SetSpeed(id, -1.0f));
+    EXPECT_FALSE(crowd_->SetDestination(id, {INFINITY, 0, 0}));
+    EXPECT_EQ(log.Errors().size(), 5u);
+    EXPECT_EQ(crowd_->size(), 1);
+}
+
+TEST_F(NavCrowdTest, GrowsPastItsCapacityKeepingEveryAgentOnItsWay) {
+    NavCrowdSettings settings;
+    settings.initial_capacity = 2;
+    settings.max_agents = 10;
+    crowd_ = MakeCrowd(settings);
+    std::vector<AgentId> ids;
+    std::vector<glm::vec3> targets;
+    for (int i = 0; i < 10; ++i) {
+        const float z = -9.0f + 0.9f * float(i);
+        if (std::abs(z) < 1.0f) continue;  // keep clear of the wall
+        std::vector<glm::vec3> before;
+        for (AgentId id : ids) before.push_back(Pos(id));
+        ids.push_back(crowd_->Add({-9.0f, 0.0f, z}, AgentParams{}));
+        ASSERT_TRUE(ids.back().valid());
+        for (std::size_t k = 0; k < before.size(); ++k) EXPECT_EQ(Pos(ids[k]), before[k]);
+        targets.push_back({9.0f, 0.0f, z});
+        crowd_->SetDestination(ids.back(), targets.back());
+        crowd_->Update(kDt);
+    }
+    EXPECT_GE(crowd_->capacity(), int(ids.size()));
+    EXPECT_EQ(crowd_->size(), int(ids.size()));
+    const int frames = Run(400, [&] {
+        for (std::size_t k = 0; k < ids.size(); ++k)
+            if (Flat(Pos(ids[k]), targets[k]) > 0.5f) return false;
+        return true;
+    });
+    EXPECT_GT(frames, 0);
+
+    while (crowd_->size() < settings.max_agents) ASSERT_TRUE(crowd_->Add({0, 0, 5}, AgentParams{}).valid());
+    LogCapture log;
+    EXPECT_FALSE(crowd_->Add({0, 0, 5}, AgentParams{}).valid());
+    EXPECT_EQ(log.Count("the crowd is full"), 1u);
+}
+
+// A straight strip cut into many small tiles: the path is longer than one dtCrowd corridor.
+TEST(NavCrowdLongPath, FollowsPathsLongerThanOneCorridor) {
+    BakeInput input;
+    test::AddFloor(input, 0.0f, -0.8f, 240.0f, 0.8f, 0.0f);
+    BakeSettings settings = test::TestSettings();
+    settings.cell_size = 0.1f;
+    settings.tile_size = 8;
+    std::unique_ptr<NavMesh> mesh = test::BakeMesh(input, settings);
+    ASSERT_TRUE(mesh);
+    ASSERT_GT(mesh->polygon_count(), 300u);
+    std::string error;
+    auto crowd = NavCrowd::Create(*mesh, NavCrowdSettings{}, &error);
+    ASSERT_TRUE(crowd) << error;
+    AgentParams fast;
+    fast.speed = 20.0f;
+    fast.acceleration = 50.0f;
+    const AgentId id = crowd->Add({1.0f, 0.0f, 0.0f}, fast);
+    crowd->SetDestination(id, {239.0f, 0.0f, 0.0f});
+    crowd->Update(kDt);
+    EXPECT_NEAR(crowd->RemainingDistance(id).value(), 238.0f, 1.0f);
+    for (int frame = 0; frame < 400 && crowd->Position(id)->x < 238.8f; ++frame) crowd->Update(kDt);
+    EXPECT_GT(crowd->Position(id)->x, 238.8f);
+}
+
+}  // namespace
+}  // namespace st::nav

@@ -1,0 +1,130 @@
+#include "engine/nav/navmesh_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "nav_test_scene.h"
+
+namespace st::nav {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NavMeshCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(ST_BINARY_DIR) / "test-output" /
+               (std::string("navcache-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static void Overwrite(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    std::size_t FileCount() const {
+        std::size_t n = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++n;
+        return n;
+    }
+
+    fs::path dir_;
+    BakeInput input_ = test::FloorWithWall();
+    BakeSettings settings_ = test::TestSettings();
+};
+
+TEST_F(NavMeshCacheTest, BakesOnceThenLoads) {
+    const CacheResult first = LoadOrBake(dir_, input_, settings_);
+    ASSERT_TRUE(first.ok()) << first.error;
+    EXPECT_EQ(first.source, CacheSource::Baked);
+    EXPECT_EQ(first.path, CacheFilePath(dir_, BakeKey(input_, settings_)));
+    EXPECT_TRUE(fs::exists(first.path));
+
+    LogCapture log;
+    const CacheResult second = LoadOrBake(dir_, input_, settings_);
+    ASSERT_TRUE(second.ok());
+    EXPECT_EQ(second.source, CacheSource::Loaded);
+    EXPECT_EQ(second.mesh, first.mesh);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(FileCount(), 1u);  // no temporary file left behind
+}
+
+TEST_F(NavMeshCacheTest, ChangedGeometryOrSettingsBakeAgain) {
+    const CacheResult original = LoadOrBake(dir_, input_, settings_);
+    ASSERT_TRUE(original.ok());
+    BakeInput moved = input_;
+    for (glm::vec3& v : moved.vertices) v.x += 1.0f;
+    const CacheResult after_move = LoadOrBake(dir_, moved, settings_);
+    EXPECT_EQ(after_move.source, CacheSource::Baked);
+    EXPECT_NE(after_move.path, original.path);
+    EXPECT_NE(after_move.mesh.origin.x, original.mesh.origin.x);
+
+    BakeSettings taller = settings_;
+    taller.agent_height = 2.2f;
+    EXPECT_EQ(LoadOrBake(dir_, input_, taller).source, CacheSource::Baked);
+    EXPECT_EQ(LoadOrBake(dir_, input_, settings_).source, CacheSource::Loaded);
+}
+
+TEST_F(NavMeshCacheTest, DamagedFilesAreRebuiltNeverTrusted) {
+    const CacheResult good = LoadOrBake(dir_, input_, settings_);
+    ASSERT_TRUE(good.ok());
+    const std::vector<std::uint8_t> bytes = SerializeNavMesh(good.mesh);
+
+    NavMeshData other = good.mesh;
+    other.key ^= 1;  // a valid file made for other input, under this input's name
+    std::vector<std::uint8_t> garbled = bytes;
+    garbled[garbled.size() / 3] ^= 0xff;
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> contents;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"empty", {}, "too short"},
+        {"truncated", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 100), "checksum"},
+        {"garbled", garbled, "checksum"},
+        {"not a navmesh", std::vector<std::uint8_t>(64, 'x'), "magic"},
+        {"other input", SerializeNavMesh(other), "other input"},
+    };
+    for (const Case& c : cases) {
+        Overwrite(good.path, c.contents);
+        LogCapture log;
+        const CacheResult result = LoadOrBake(dir_, input_, settings_);
+        ASSERT_TRUE(result.ok()) << c.name;
+        EXPECT_EQ(result.source, CacheSource::Baked) << c.name;
+        EXPECT_EQ(result.mesh, good.mesh) << c.name;
+        const std::vector<std::string> warnings = log.Texts(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u) << c.name;
+        EXPECT_NE(warnings[0].find(good.path.string()), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(c.says), std::string::npos) << c.name << ": " << warnings[0];
+        // The rebuilt file is sound again.
+        EXPECT_EQ(LoadOrBake(dir_, input_, settings_).source, CacheSource::Loaded) << c.name;
+    }
+}
+
+TEST_F(NavMeshCacheTest, UnwritableCacheStillGivesAMesh) {
+    fs::create_directories(dir_);
+    const fs::path blocked = dir_ / "file-not-dir";
+    Overwrite(blocked, {1, 2, 3});
+    LogCapture log;
+    const CacheResult result = LoadOrBake(blocked / "cache", input_, settings_);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.source, CacheSource::Baked);
+    EXPECT_FALSE(result.mesh.tiles.empty());
+    EXPECT_EQ(log.Count("navmesh cache not written"), 1u);
+}
+
+TEST_F(NavMeshCacheTest, BadInputIsAnErrorAndWritesNothing) {
+    BakeInput broken = input_;
+    broken.indices[0] = 12345;
+    const CacheResult result = LoadOrBake(dir_, broken, settings_);
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find("refers to vertex 12345"), std::string::npos) << result.error;
+    EXPECT_FALSE(fs::exists(result.path));
+}
+
+}  // namespace
+}  // namespace st::nav
