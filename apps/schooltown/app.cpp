@@ -8,6 +8,8 @@
 
 #include "apps/schooltown/driver.h"
 #include "apps/schooltown/driver_ad_commands.h"
+#include "apps/schooltown/driver_screenshot_command.h"
+#include "apps/schooltown/window_runner.h"
 #include "engine/platform/current_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -35,7 +37,7 @@ int CheckScene(const std::string& file) {
 
 EngineConfig ConfigFor(const Options& o) {
     EngineConfig c;
-    if (o.fixed_dt || o.drive) {
+    if (o.fixed_dt || o.drive || !o.screenshot.empty()) {
         c.deterministic = true;
         c.fixed_frame_dt = o.fixed_dt.value_or(1.0f / 60.0f);
     }
@@ -108,8 +110,13 @@ int RunApp(const Options& o) {
     if (o.drive) {
         Driver driver(engine);
         AddAdCommands(driver, engine);
+        AddScreenshotCommand(driver, engine);
         return driver.Run(std::cin, std::cout);
     }
+
+    // The window (window_runner.h): the default, and --screenshot's hidden one.
+    if (!o.screenshot.empty()) return RunScreenshot(o, engine);
+    if (!o.headless) return RunWindow(o, engine, [] { return g_stop != 0; });
 
     if (!scenes.LoadSceneNow(o.scene)) {
         std::cerr << "schooltown: scene '" << o.scene << "' did not load\n";
