@@ -1,0 +1,168 @@
+#include "engine/physics/world_impl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/physics/bt_convert.h"
+
+namespace st::physics {
+namespace {
+
+// How far the broadphase's bounds of a moving collider reach beyond the collider. A moved
+// collider costs a tree update and a pair search only when it leaves these bounds: with 1 m a
+// walking person does so about once in 33 steps instead of every other step (Bullet's 5 cm),
+// for some more candidate pairs, which the exact test rejects cheaply.
+constexpr btScalar kBroadphaseMargin = 1.0f;
+
+int CollisionFlagsFor(const ColliderRecord& record) {
+    int flags = 0;
+    if (record.kind == BodyKind::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
+    if (record.kind == BodyKind::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (record.is_trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    return flags;
+}
+
+std::unique_ptr<btCollisionObject> MakeObject(const ColliderRecord& record) {
+    if (record.kind == BodyKind::Dynamic) {
+        btVector3 inertia(0, 0, 0);
+        record.shape->calculateLocalInertia(record.mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(record.mass, nullptr, record.shape.get(), inertia);
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setCollisionFlags(body->getCollisionFlags() | CollisionFlagsFor(record));
+        body->setActivationState(DISABLE_DEACTIVATION);
+        return body;
+    }
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(record.shape.get());
+    object->setCollisionFlags(CollisionFlagsFor(record));
+    // Asleep, so that the per-step bounds update skips it (Place keeps its bounds current).
+    // Trigger pairs do not depend on activity; solid pairs reach the solver through the awake
+    // dynamic body on their other side.
+    object->setActivationState(ISLAND_SLEEPING);
+    return object;
+}
+
+}  // namespace
+
+bool IsFinite(float v) { return std::isfinite(v); }
+bool IsFinite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+std::optional<glm::quat> Normalised(const glm::quat& q) {
+    const float len2 = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    if (!std::isfinite(len2) || len2 < 1.0e-12f) return std::nullopt;
+    return q * (1.0f / std::sqrt(len2));
+}
+
+void SetError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+
+PhysicsWorld::Impl::Impl(const WorldSettings& settings)
+    : dispatcher(&config, triggers), world(&dispatcher, &broadphase, &solver, &config) {
+    world.setGravity(ToBt(IsFinite(settings.gravity) ? settings.gravity : WorldSettings{}.gravity));
+    world.setForceUpdateAllAabbs(false);
+    // Bullet keeps this margin in one process-wide variable; every world sets the same value.
+    gDbvtMargin = kBroadphaseMargin;
+}
+
+PhysicsWorld::Impl::~Impl() {
+    // Bullet removes an object by scanning the whole pair cache; dropping every pair in one pass
+    // first keeps tearing down a large world linear instead of quadratic.
+    struct DropAll : btOverlapCallback {
+        bool processOverlap(btBroadphasePair&) override { return true; }
+    } drop_all;
+    broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&drop_all, &dispatcher);
+    colliders.ForEach([this](ColliderId, ColliderRecord& record) { RemoveFromWorld(record); });
+}
+
+ColliderId PhysicsWorld::Impl::Insert(std::unique_ptr<ColliderRecord> record, const glm::vec3& position,
+                                      const glm::quat& rotation) {
+    record->object = MakeObject(*record);
+    ColliderRecord& stored = *record;
+    stored.id = colliders.Insert(std::move(record));
+    stored.object->setUserPointer(&stored);
+    Place(stored, position, rotation);
+    if (stored.enabled) AddToWorld(stored);
+    return stored.id;
+}
+
+void PhysicsWorld::Impl::Erase(ColliderId id) {
+    ColliderRecord* record = colliders.Get(id);
+    if (!record) return;
+    RemoveFromWorld(*record);
+    colliders.Take(id);
+}
+
+void PhysicsWorld::Impl::AddToWorld(ColliderRecord& record) {
+    if (record.in_world) return;
+    const int group = GroupBit(record.role);
+    const int mask = MaskOf(record.role);
+    if (btRigidBody* body = btRigidBody::upcast(record.object.get())) {
+        world.addRigidBody(body, group, mask);
+        ++dynamic_in_world;
+    } else {
+        world.addCollisionObject(record.object.get(), group, mask);
+    }
+    record.in_world = true;
+}
+
+void PhysicsWorld::Impl::RemoveFromWorld(ColliderRecord& record) {
+    if (!record.in_world) return;
+    world.removeCollisionObject(record.object.get());
+    if (btRigidBody::upcast(record.object.get())) --dynamic_in_world;
+    record.in_world = false;
+}
+
+void PhysicsWorld::Impl::SetEnabled(ColliderRecord& record, bool enabled) {
+    if (record.enabled == enabled) return;
+    record.enabled = enabled;
+    if (enabled) {
+        AddToWorld(record);
+    } else {
+        RemoveFromWorld(record);
+        toggled.push_back(record.id);
+    }
+}
+
+void PhysicsWorld::Impl::Place(ColliderRecord& record, const glm::vec3& position, const glm::quat& rotation) {
+    const btTransform transform = MakeTransform(position + rotation * record.centre_offset, rotation);
+    btCollisionObject& object = *record.object;
+    object.setWorldTransform(transform);
+    if (btRigidBody* body = btRigidBody::upcast(&object)) {
+        body->setInterpolationWorldTransform(transform);
+        body->setCenterOfMassTransform(transform);
+    }
+    // Bounds now, so that queries made before the next step see the new pose.
+    if (record.in_world) world.updateSingleAabb(&object);
+}
+
+Pose PhysicsWorld::Impl::PoseOf(const ColliderRecord& record) const {
+    const btTransform& transform = record.object->getWorldTransform();
+    Pose pose;
+    pose.rotation = ToGlm(transform.getRotation());
+    pose.position = ToGlm(transform.getOrigin()) - pose.rotation * record.centre_offset;
+    return pose;
+}
+
+void PhysicsWorld::Impl::Reshape(ColliderRecord& record, BuiltShape built) {
+    const Pose pose = PoseOf(record);
+    const bool was_in_world = record.in_world;
+    // Out of the world and back, so that Bullet drops the pair algorithms made for the old shape.
+    RemoveFromWorld(record);
+    record.object->setCollisionShape(built.shape.get());
+    record.shape = std::move(built.shape);
+    record.centre_offset = built.centre_offset;
+    if (btRigidBody* body = btRigidBody::upcast(record.object.get())) {
+        btVector3 inertia(0, 0, 0);
+        record.shape->calculateLocalInertia(record.mass, inertia);
+        body->setMassProps(record.mass, inertia);
+        if (record.rotation_frozen) body->setAngularFactor(0.0f);
+        body->updateInertiaTensor();
+    }
+    Place(record, pose.position, pose.rotation);
+    if (was_in_world) AddToWorld(record);
+}
+
+}  // namespace st::physics

@@ -1,0 +1,59 @@
+#pragma once
+// PhysicsWorld::Impl: the Bullet world and the records behind the handles (internal to
+// st_physics, shared by the collider and character halves of PhysicsWorld).
+//
+// Bullet set-up: a btDbvtBroadphase with its hashed pair cache, a TriggerDispatcher and a
+// btDiscreteDynamicsWorld. Only dynamic bodies are kept awake: every other collider's bounds
+// are refreshed when it is placed by hand, not in every step. Step runs the full dynamics step
+// only while a dynamic body exists; otherwise collision detection alone.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/handle_pool.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/records.h"
+#include "engine/physics/shape_factory.h"
+#include "engine/physics/trigger_dispatcher.h"
+#include "engine/physics/trigger_tracker.h"
+
+namespace st::physics {
+
+struct PhysicsWorld::Impl {
+    explicit Impl(const WorldSettings& settings);
+    ~Impl();
+
+    // Builds the collision object for `record` (shape already set), stores it and adds it to the
+    // world when enabled.
+    ColliderId Insert(std::unique_ptr<ColliderRecord> record, const glm::vec3& position, const glm::quat& rotation);
+    void Erase(ColliderId id);
+    void AddToWorld(ColliderRecord& record);
+    void RemoveFromWorld(ColliderRecord& record);
+    void SetEnabled(ColliderRecord& record, bool enabled);
+    void Place(ColliderRecord& record, const glm::vec3& position, const glm::quat& rotation);
+    Pose PoseOf(const ColliderRecord& record) const;
+    // Swaps in a new shape (and centre offset), keeping the pose.
+    void Reshape(ColliderRecord& record, BuiltShape built);
+
+    TriggerTracker triggers;  // before the dispatcher, which feeds it
+    btDefaultCollisionConfiguration config;
+    TriggerDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+
+    HandlePool<ColliderRecord, ColliderTag> colliders;
+    HandlePool<CharacterRecord, CharacterTag> characters;
+    std::vector<ColliderId> toggled;  // disabled since the last step
+    int dynamic_in_world = 0;
+};
+
+bool IsFinite(const glm::vec3& v);
+bool IsFinite(float v);
+// Unit quaternion, or nullopt when q cannot be normalised.
+std::optional<glm::quat> Normalised(const glm::quat& q);
+void SetError(std::string* error, const std::string& text);
+
+}  // namespace st::physics
