@@ -8,6 +8,7 @@
 
 #include "apps/schooltown/driver.h"
 #include "apps/schooltown/driver_ad_commands.h"
+#include "apps/schooltown/driver_input_commands.h"
 #include "apps/schooltown/driver_screenshot_command.h"
 #include "apps/schooltown/window_runner.h"
 #include "engine/platform/current_settings.h"
@@ -110,6 +111,7 @@ int RunApp(const Options& o) {
     if (o.drive) {
         Driver driver(engine);
         AddAdCommands(driver, engine);
+        AddInputCommands(driver, engine);
         AddScreenshotCommand(driver, engine);
         return driver.Run(std::cin, std::cout);
     }
