@@ -36,7 +36,7 @@ using nlohmann::json;
 
 constexpr const char* kNoContext = "OpenGL 3.3 context";
 
-struct Run {
+struct ProgramRun {
     int exit_code = -1;
     std::string out;
     std::string err;
@@ -57,7 +57,7 @@ fs::path WorkDir(const std::string& name) {
 }
 
 // Runs argv with stdin from `input`, stdout and stderr into files of `dir`; kills it after 2 min.
-Run RunProgram(const fs::path& dir, std::vector<std::string> argv_strings, const std::string& input = "") {
+ProgramRun RunProgram(const fs::path& dir, std::vector<std::string> argv_strings, const std::string& input = "") {
     const fs::path in_path = dir / "stdin.txt", out_path = dir / "stdout.txt", err_path = dir / "stderr.txt";
     std::ofstream(in_path) << input;
     std::vector<char*> argv;
@@ -70,7 +70,7 @@ Run RunProgram(const fs::path& dir, std::vector<std::string> argv_strings, const
     posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
-    Run run;
+    ProgramRun run;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         int status = 0;
@@ -92,7 +92,7 @@ Run RunProgram(const fs::path& dir, std::vector<std::string> argv_strings, const
 }
 
 // The program on a display: the current one, or a private Xvfb.
-Run RunOnDisplay(const fs::path& dir, const std::vector<std::string>& args, const std::string& input = "") {
+ProgramRun RunOnDisplay(const fs::path& dir, const std::vector<std::string>& args, const std::string& input = "") {
     std::vector<std::string> argv = {std::string(ST_SOURCE_DIR) + "/tests/engine/render/run_with_display.sh",
                                      ProgramPath()};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -100,7 +100,7 @@ Run RunOnDisplay(const fs::path& dir, const std::vector<std::string>& args, cons
 }
 
 // The program with a video driver that cannot exist: there is no display for it.
-Run RunWithoutDisplay(const fs::path& dir, const std::vector<std::string>& args) {
+ProgramRun RunWithoutDisplay(const fs::path& dir, const std::vector<std::string>& args) {
     std::vector<std::string> argv = {"/usr/bin/env", "SDL_VIDEODRIVER=no-such-video-driver", ProgramPath()};
     argv.insert(argv.end(), args.begin(), args.end());
     return RunProgram(dir, argv);
@@ -135,7 +135,7 @@ constexpr int kPanel[3] = {26, 26, 128};  // (0.1, 0.1, 0.5)
 TEST(ScreenshotE2E, RenderTestShowsTheSceneAndTheLabelWhereTheLayoutPutsIt) {
     const fs::path dir = WorkDir("cli");
     const fs::path png = dir / "render_test.png";
-    const Run run = RunOnDisplay(dir, {"--screenshot", png.string(), "--frames", "10", "--scene", "RenderTest"});
+    const ProgramRun run = RunOnDisplay(dir, {"--screenshot", png.string(), "--frames", "10", "--scene", "RenderTest"});
     if (run.exit_code != 0 && run.err.find(kNoContext) != std::string::npos) GTEST_SKIP() << run.err;
     ASSERT_EQ(run.exit_code, 0) << run.err;
     Picture p;
@@ -192,7 +192,7 @@ TEST(ScreenshotE2E, DriverTakesScreenshotsOfTheCurrentScene) {
                                  json{{"cmd", "step"}, {"frames", 3}}.dump() + "\n" +
                                  json{{"cmd", "screenshot"}, {"file", png.string()}}.dump() + "\n" +
                                  json{{"cmd", "screenshot"}}.dump() + "\n" + json{{"cmd", "quit"}}.dump() + "\n";
-    const Run run = RunOnDisplay(dir, {"--drive"}, requests);
+    const ProgramRun run = RunOnDisplay(dir, {"--drive"}, requests);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     std::vector<json> replies;
     std::istringstream lines(run.out);
@@ -238,7 +238,7 @@ TEST(ScreenshotE2E, WindowAndScreenshotWithoutAnyDisplayFailClearly) {
         {{"--screenshot", png.string(), "--scene", "RenderTest"}, kNoContext},
     };
     for (const auto& c : cases) {
-        const Run run = RunWithoutDisplay(dir, c.args);
+        const ProgramRun run = RunWithoutDisplay(dir, c.args);
         EXPECT_EQ(run.exit_code, 1) << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
@@ -249,7 +249,7 @@ TEST(ScreenshotE2E, WindowAndScreenshotWithoutAnyDisplayFailClearly) {
 
 TEST(ScreenshotE2E, WindowModeRunsTheSceneAndEndsCleanly) {
     const fs::path dir = WorkDir("window");
-    const Run run = RunOnDisplay(dir, {"--scene", "RenderTest", "--frames", "20"});
+    const ProgramRun run = RunOnDisplay(dir, {"--scene", "RenderTest", "--frames", "20"});
     if (run.exit_code != 0 && run.err.find("cannot open the game window") != std::string::npos) GTEST_SKIP() << run.err;
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(run.err.find("window closed after 20 frames"), std::string::npos) << run.err;

@@ -32,7 +32,7 @@ protected:
         if (system_ != nullptr) system_->Attach(nullptr);
         engine_.reset();
     }
-    GameObject& Box(const char* name, Vec3 at, Color color) {
+    GameObject& Box(const char* name, Vec3 at, st::Color color) {
         GameObject& o = engine_->scene().CreateObject(name);
         o.transform().SetPosition(at);
         o.AddComponent<MeshRenderer>().color = color;
