@@ -33,8 +33,6 @@ Box Picture(glm::vec2 screen) {
     return {(screen.x - width) * 0.5f, (screen.y - height) * 0.5f, width, height};
 }
 
-float Luminance(const ads::Colour& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
-
 void Fill(const Box& b, Color color, std::vector<UiDrawQuad>& out) {
     out.push_back(OverlayBox(b.x, b.y, b.width, b.height, color));
 }
@@ -71,11 +69,18 @@ void AdOverlay::Build(const ads::AdScreen& screen, glm::vec2 size, float scale, 
     if (!std::isfinite(scale) || scale <= 0.0f) scale = 1.0f;
     layout_ = LayoutAdOverlay(screen, size, scale);
     for (std::size_t i = 0; i < screen.banners.size(); ++i) {
+        // The background colour fills the banner's row across the screen, as the SDK's banner
+        // view does; the local provider's creative is a plain card with the ad mark.
         const ads::BannerView& view = screen.banners[i];
         const Box& box = layout_.banners[i];
-        Fill(box, {view.background.r, view.background.g, view.background.b, view.background.a}, out);
-        const Color ink = Luminance(view.background) > 0.5f ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
-        Label(atlas, "広告", box, 18.0f * scale, TextAlignment::MiddleCenter, ink, out);
+        Fill({0.0f, box.y, size.x, box.height}, {view.background.r, view.background.g, view.background.b, view.background.a},
+             out);
+        const float inset = 3.0f * scale;
+        const Box card{box.x + inset, box.y + inset, box.width - 2 * inset, box.height - 2 * inset};
+        Fill(card, {0.97f, 0.97f, 0.95f, 1}, out);
+        Fill({card.x, card.y, 6.0f * scale, card.height}, {0.95f, 0.55f, 0.1f, 1}, out);
+        Label(atlas, "広告  " + view.ad_unit_id, card, 15.0f * scale, TextAlignment::MiddleCenter, {0.2f, 0.2f, 0.22f, 1},
+              out);
     }
     if (!screen.video) return;
     const ads::VideoOverlayView& video = *screen.video;
