@@ -95,12 +95,15 @@ void BM_SceneRender(benchmark::State& state) {
     }
     RenderSystem& system = w.engine->System<RenderSystem>();
     double submit_ms = 0.0;
+    double render_now_ms = 0.0;
     render::FrameStats stats;
     for (auto _ : state) {
         state.PauseTiming();
         w.engine->Tick();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         stats = system.RenderNow();
+        render_now_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         submit_ms += stats.cpu_submit_ms;
         state.PauseTiming();
         glFinish();
@@ -108,7 +111,10 @@ void BM_SceneRender(benchmark::State& state) {
         state.ResumeTiming();
     }
     Report(state, stats);
-    state.counters["submit_ms"] = submit_ms / static_cast<double>(state.iterations());
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["submit_ms"] = submit_ms / frames;
+    // The scene path's own share: gathering, the UI draw list, overlays, atlas upload.
+    state.counters["scene_path_ms"] = (render_now_ms - submit_ms) / frames;
     if (const char* path = std::getenv("ST_RENDER_BENCH_SCREENSHOT"); path != nullptr && *path != '\0') {
         system.RenderNow();
         std::string error;

@@ -114,6 +114,12 @@ std::optional<glm::vec3> WorldToScreen(const SceneView& view, const Vec3& world_
     return glm::vec3((ndc.x * 0.5f + 0.5f) * size.x, (0.5f - ndc.y * 0.5f) * size.y, distance);
 }
 
+float WindowDepthAt(const SceneView& view, float distance) {
+    if (!(distance > 0.0f)) return 0.0f;
+    const glm::vec4 clip = view.projection * glm::vec4(0.0f, 0.0f, -distance, 1.0f);
+    return std::clamp(clip.z / clip.w * 0.5f + 0.5f, 0.0f, 1.0f);
+}
+
 float PixelsPerUnitAt(const SceneView& view, float distance) {
     if (!(distance > 0.0f)) return 0.0f;
     return static_cast<float>(view.target.y) * 0.5f / (std::tan(view.vertical_fov * 0.5f) * distance);

@@ -47,4 +47,7 @@ std::optional<glm::vec3> WorldToScreen(const SceneView& view, const Vec3& world_
 // Screen pixels per world unit of something facing the camera at that distance in front of it.
 float PixelsPerUnitAt(const SceneView& view, float distance);
 
+// The depth buffer's value (0 near plane .. 1 far plane) at that distance in front of the camera.
+float WindowDepthAt(const SceneView& view, float distance);
+
 }  // namespace st

@@ -65,8 +65,10 @@ void AppendWorldCanvases(std::span<const UiWorldCanvasDraw> canvases, const Scen
     }
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
     for (const Placed& p : placed) {
+        const float depth = WindowDepthAt(view, p.distance);
         for (const UiDrawQuad& quad : p.canvas->quads) {
             render::UiQuad q = ToRenderQuad(quad, lookup, p.origin, p.scale);
+            q.depth = depth;
             if (!OffScreen(q.rect, view.target)) out.push_back(q);
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 // The UI system's draw list as renderer quads: screen quads as they are, world-space canvases
 // (name plates, HP bars, speech bubbles) turned toward the camera at their place in the world
-// and scaled by their distance. World canvases draw under the screen UI, the farthest first;
-// they are not hidden behind scenery. A canvas with faceCamera off is drawn facing the camera
-// too: quads are screen-aligned rectangles.
+// and scaled by their distance. World canvases draw under the screen UI, the farthest first,
+// each at the depth of its origin, so scenery in front of that point hides it. A canvas with
+// faceCamera off is drawn facing the camera too: quads are screen-aligned rectangles.
 #include <cstdint>
 #include <functional>
 #include <span>

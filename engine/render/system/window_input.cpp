@@ -55,7 +55,7 @@ void WindowInputBridge::Translate(const render::WindowEvent& e, std::vector<Inpu
             const auto index = static_cast<std::size_t>(*key);
             if (keys_down_[index] == down) return;  // a repeat, or an up whose down we never saw
             keys_down_[index] = down;
-            out.push_back(KeyEvent{*key, down});
+            out.emplace_back(std::in_place_type<KeyEvent>, KeyEvent{*key, down});
             return;
         }
         case T::MouseButtonDown:
@@ -66,19 +66,19 @@ void WindowInputBridge::Translate(const render::WindowEvent& e, std::vector<Inpu
             mouse_position_ = e.position;
             if (buttons_down_[static_cast<std::size_t>(button)] == down) return;
             buttons_down_[static_cast<std::size_t>(button)] = down;
-            out.push_back(PointerEvent{down ? PointerPhase::Down : PointerPhase::Up, e.position, button, std::nullopt});
+            out.emplace_back(std::in_place_type<PointerEvent>, PointerEvent{down ? PointerPhase::Down : PointerPhase::Up, e.position, button, std::nullopt});
             return;
         }
         case T::MouseMotion:
             mouse_position_ = e.position;
-            out.push_back(PointerEvent{PointerPhase::Move, e.position, 0, std::nullopt});
+            out.emplace_back(std::in_place_type<PointerEvent>, PointerEvent{PointerPhase::Move, e.position, 0, std::nullopt});
             return;
         case T::FingerDown: {
             if (fingers_.count(e.finger) != 0) return;
             const int id = next_touch_id_;
             next_touch_id_ = next_touch_id_ == std::numeric_limits<int>::max() ? 1 : next_touch_id_ + 1;
             fingers_[e.finger] = Finger{id, e.position};
-            out.push_back(TouchEvent{id, PointerPhase::Down, e.position});
+            out.emplace_back(std::in_place_type<TouchEvent>, TouchEvent{id, PointerPhase::Down, e.position});
             return;
         }
         case T::FingerMotion:
@@ -87,7 +87,7 @@ void WindowInputBridge::Translate(const render::WindowEvent& e, std::vector<Inpu
             if (it == fingers_.end()) return;
             const bool up = e.type == T::FingerUp;
             it->second.position = e.position;
-            out.push_back(TouchEvent{it->second.id, up ? PointerPhase::Up : PointerPhase::Move, e.position});
+            out.emplace_back(std::in_place_type<TouchEvent>, TouchEvent{it->second.id, up ? PointerPhase::Up : PointerPhase::Move, e.position});
             if (up) fingers_.erase(it);
             return;
         }
@@ -105,17 +105,17 @@ void WindowInputBridge::Translate(const render::WindowEvent& e, std::vector<Inpu
 
 void WindowInputBridge::ReleaseEverything(std::vector<InputEvent>& out) {
     for (std::size_t i = 0; i < kKeyCount; ++i) {
-        if (keys_down_[i]) out.push_back(KeyEvent{static_cast<Key>(i), false});
+        if (keys_down_[i]) out.emplace_back(std::in_place_type<KeyEvent>, KeyEvent{static_cast<Key>(i), false});
     }
     keys_down_.reset();
     for (int b = 0; b < kMouseButtonCount; ++b) {
         if (buttons_down_[static_cast<std::size_t>(b)]) {
-            out.push_back(PointerEvent{PointerPhase::Up, mouse_position_, b, std::nullopt});
+            out.emplace_back(std::in_place_type<PointerEvent>, PointerEvent{PointerPhase::Up, mouse_position_, b, std::nullopt});
         }
     }
     buttons_down_.reset();
     for (const auto& [window_finger, finger] : fingers_) {
-        out.push_back(TouchEvent{finger.id, PointerPhase::Up, finger.position});
+        out.emplace_back(std::in_place_type<TouchEvent>, TouchEvent{finger.id, PointerPhase::Up, finger.position});
     }
     fingers_.clear();
 }

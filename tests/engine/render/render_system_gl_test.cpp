@@ -97,6 +97,23 @@ TEST_F(RenderSystemGl, CharacterAndItsNamePlateDrawWhereTheyStand) {
                                                    << int(p.b);
 }
 
+TEST_F(RenderSystemGl, SceneryInFrontOfAWorldCanvasHidesIt) {
+    GameObject& plate = engine_->scene().CreateObject("Plate");
+    plate.transform().SetPosition({0, 0, 10});
+    plate.AddComponent<UiRect>().sizeDelta = {200, 200};
+    Canvas& canvas = plate.AddComponent<Canvas>();
+    canvas.renderMode = CanvasRenderMode::WorldSpace;
+    canvas.worldUnitsPerPixel = 0.01f;
+    plate.AddComponent<st::Image>().color = {0, 1, 0, 1};
+    GameObject& wall = Box("Wall", {-1, 0, 5}, {1, 0, 0, 1});  // covers the plate's left half
+    wall.transform().SetLocalScale({2, 4, 0.2f});
+    const Image image = Render();
+    const int cy = kTargetSize.y / 2;
+    EXPECT_TRUE(Reddish(image.At(kTargetSize.x / 2 - 4, cy))) << "the wall in front";
+    const glm::u8vec4 right = image.At(kTargetSize.x / 2 + 4, cy);
+    EXPECT_TRUE(right.g > 200 && right.r < 40) << "the uncovered half of the canvas";
+}
+
 TEST_F(RenderSystemGl, DevelopmentOverlayShowsInTheTopLeftCorner) {
     Box("Box", {0, 0, 5}, {1, 1, 1, 1});
     const Image without = Render();

@@ -91,6 +91,9 @@ TEST_F(WorldCanvases, FartherCanvasesDrawFirstAndHiddenOnesAreLeftOut) {
     EXPECT_EQ(out[0].color, glm::vec4(0, 0, 1, 1));
     EXPECT_EQ(out[1].color, glm::vec4(1, 0, 0, 1));
     EXPECT_GT(out[0].rect.x, 400.0f - 5.0f) << "+X is to the right";
+    EXPECT_GT(out[0].depth, out[1].depth) << "each at the depth of its place";
+    EXPECT_GT(out[1].depth, 0.0f);
+    EXPECT_LT(out[0].depth, 1.0f);
 }
 
 TEST_F(WorldCanvases, NothingWithoutACamera) {
