@@ -13,6 +13,7 @@
 
 #include "bench/render/scene_town.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene/directional_light.h"
 #include "engine/render/scene/render_world.h"
 #include "engine/render/scene/scene_frame.h"
 #include "engine/render/screenshot.h"
@@ -94,6 +95,8 @@ void BM_SceneRender(benchmark::State& state) {
         return;
     }
     RenderSystem& system = w.engine->System<RenderSystem>();
+    DirectionalLight* sun = w.engine->scene().FindComponent<DirectionalLight>();
+    sun->shadows = state.range(0) != 0;
     double submit_ms = 0.0;
     double render_now_ms = 0.0;
     render::FrameStats stats;
@@ -115,14 +118,16 @@ void BM_SceneRender(benchmark::State& state) {
     state.counters["submit_ms"] = submit_ms / frames;
     // The scene path's own share: gathering, the UI draw list, overlays, atlas upload.
     state.counters["scene_path_ms"] = (render_now_ms - submit_ms) / frames;
-    if (const char* path = std::getenv("ST_RENDER_BENCH_SCREENSHOT"); path != nullptr && *path != '\0') {
+    const char* path = std::getenv("ST_RENDER_BENCH_SCREENSHOT");
+    if (sun->shadows && path != nullptr && *path != '\0') {
         system.RenderNow();
         std::string error;
         if (!render::WritePng(path, w.renderer->ReadPixels(), &error)) std::fprintf(stderr, "screenshot: %s\n", error.c_str());
         w.window->SwapBuffers();
     }
+    sun->shadows = true;
 }
-BENCHMARK(BM_SceneRender)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SceneRender)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A whole frame as the window loop runs it: Tick (behaviours, animation, rendering), the
 // driver finishing, the swap.
