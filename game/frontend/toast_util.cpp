@@ -4,7 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "game/frontend/toast_text_size.h"
 
 namespace st::game {
 
@@ -40,11 +39,9 @@ void ToastUtil::ShowText(Behaviour& mb, std::string text) {
     // one-line text its true height.
     Vec2 size(0, 0);
     for (int pass = 0; pass < 2; ++pass) {
-        if (const std::optional<Vec2> preferred = PreferredTextSize(label)) size = *preferred;
+        size = Vec2(label.preferredWidth(), label.preferredHeight());
         text_rect.sizeDelta = size;
     }
-    if (!TextMetricsLinked())
-        Log::Warning("ToastUtil: no text metrics in this program; the toast is sized as an empty text");
     image_rect.sizeDelta = size + Vec2(float(s.pad), float(s.pad));
 
     const int frames = s.moveFrame > 0 ? s.moveFrame : 1;

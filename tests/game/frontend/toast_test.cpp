@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "game/frontend/toast_text_size.h"
 #include "game/frontend/toast_util.h"
 
 namespace st::game {
@@ -110,15 +109,10 @@ TEST_F(ToastTest, ShowsTheTextFormOfANumber) {
 }
 
 TEST_F(ToastTest, BackgroundIsTheTextsPreferredSizePlusOneHundred) {
-#ifdef ST_UI_LIBRARY_PRESENT
-    ASSERT_TRUE(TextMetricsLinked()) << "the UI library is built but its text metrics do not reach the toast";
-#else
-    if (!TextMetricsLinked()) GTEST_SKIP() << "Text::preferredWidth/Height are not linked into this program yet";
-#endif
     ToastUtil::Toast(*caller, "Hello");
     GameObject& toast = *Toasts()[0];
     const UiRect& text_rect = *toast.FindChild("Image/Text")->GetComponent<UiRect>();
-    const Vec2 preferred = *PreferredTextSize(Label(toast));
+    const Vec2 preferred(Label(toast).preferredWidth(), Label(toast).preferredHeight());
     EXPECT_GT(preferred.x, 0);
     EXPECT_GT(preferred.y, 0);
     EXPECT_EQ(text_rect.sizeDelta, preferred);
