@@ -5,7 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/render/scene/camera.h"
-#include "engine/render/scene/character_model.h"
+#include "engine/render/scene/character_renderer.h"
 #include "engine/render/scene/directional_light.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/render_settings.h"
@@ -137,7 +137,7 @@ SceneTownCounts BuildSceneTown(Engine& engine, int boxes, int persons) {
         StreetWalker& walker = person.AddComponent<StreetWalker>();
         walker.direction = direction;
         walker.speed = Uniform(rng, 1.0f, 1.8f);
-        CharacterModel& model = person.AddComponent<CharacterModel>();
+        CharacterRenderer& model = person.AddComponent<CharacterRenderer>();
         model.topColor = Pastel(rng);
         model.bottomColor = {Uniform(rng, 0.1f, 0.3f), Uniform(rng, 0.1f, 0.3f), Uniform(rng, 0.2f, 0.5f), 1};
         model.hairColor = {Uniform(rng, 0.05f, 0.3f), Uniform(rng, 0.03f, 0.2f), 0.03f, 1};

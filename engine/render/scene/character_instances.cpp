@@ -8,7 +8,7 @@
 #include "engine/anim/humanoid_pose.h"
 #include "engine/anim/quadruped_pose.h"
 #include "engine/core/game_object.h"
-#include "engine/render/scene/character_model.h"
+#include "engine/render/scene/character_renderer.h"
 #include "engine/render/scene/render_space.h"
 
 namespace st {
@@ -37,12 +37,12 @@ glm::mat4 PartModelMatrix(const glm::mat4& render_model, const PosePart& part) {
     return m;
 }
 
-Mat4 CharacterWorldMatrix(const CharacterModel& model) {
+Mat4 CharacterWorldMatrix(const CharacterRenderer& model) {
     const float s = std::isfinite(model.scale) ? model.scale : 1.0f;
     return glm::scale(glm::translate(model.transform().WorldMatrix(), model.offset), Vec3(s));
 }
 
-std::size_t AppendCharacterInstances(const CharacterModel& model, std::vector<render::MeshInstance>& out) {
+std::size_t AppendCharacterInstances(const CharacterRenderer& model, std::vector<render::MeshInstance>& out) {
     const Animator* animator = model.FindAnimator();
     const AnimRig rig = model.UsedRig(animator);
     if (rig == AnimRig::None) return 0;

@@ -10,7 +10,7 @@
 
 namespace st {
 
-class CharacterModel;
+class CharacterRenderer;
 
 // The renderer's mesh for a pose primitive, and the model matrix of that mesh for a part
 // placed in a model whose origin sits at `model_world` (engine space).
@@ -18,9 +18,9 @@ render::MeshKind MeshKindOf(PrimitiveKind kind);
 glm::mat4 PartModelMatrix(const glm::mat4& render_model, const PosePart& part);
 
 // Poses the model from its Animator now and appends one instance per part. Returns how many.
-std::size_t AppendCharacterInstances(const CharacterModel& model, std::vector<render::MeshInstance>& out);
+std::size_t AppendCharacterInstances(const CharacterRenderer& model, std::vector<render::MeshInstance>& out);
 
 // The model's placement in the engine world: object world * offset * scale.
-Mat4 CharacterWorldMatrix(const CharacterModel& model);
+Mat4 CharacterWorldMatrix(const CharacterRenderer& model);
 
 }  // namespace st

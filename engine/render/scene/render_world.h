@@ -11,7 +11,7 @@
 namespace st {
 
 class Camera;
-class CharacterModel;
+class CharacterRenderer;
 class DirectionalLight;
 class MeshRenderer;
 class RenderSettings;
@@ -25,13 +25,13 @@ public:
     static RenderWorld* For(const Component& c);
 
     RenderList<MeshRenderer>& meshes() { return meshes_; }
-    RenderList<CharacterModel>& characters() { return characters_; }
+    RenderList<CharacterRenderer>& characters() { return characters_; }
     RenderList<VehicleModel>& vehicles() { return vehicles_; }
     RenderList<Camera>& cameras() { return cameras_; }
     RenderList<DirectionalLight>& lights() { return lights_; }
     RenderList<RenderSettings>& settings() { return settings_; }
     const RenderList<MeshRenderer>& meshes() const { return meshes_; }
-    const RenderList<CharacterModel>& characters() const { return characters_; }
+    const RenderList<CharacterRenderer>& characters() const { return characters_; }
     const RenderList<VehicleModel>& vehicles() const { return vehicles_; }
     const RenderList<Camera>& cameras() const { return cameras_; }
     const RenderList<DirectionalLight>& lights() const { return lights_; }
@@ -53,7 +53,7 @@ public:
 private:
     Engine& engine_;
     RenderList<MeshRenderer> meshes_;
-    RenderList<CharacterModel> characters_;
+    RenderList<CharacterRenderer> characters_;
     RenderList<VehicleModel> vehicles_;
     RenderList<Camera> cameras_;
     RenderList<DirectionalLight> lights_;

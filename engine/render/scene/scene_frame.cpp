@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/scene/camera.h"
 #include "engine/render/scene/character_instances.h"
-#include "engine/render/scene/character_model.h"
+#include "engine/render/scene/character_renderer.h"
 #include "engine/render/scene/directional_light.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/render_settings.h"
@@ -95,7 +95,7 @@ SceneView GatherSceneFrame(const RenderWorld& world, glm::ivec2 target_size, dou
         instance.cast_shadows = mesh->castShadows;
         frame.meshes.push_back(instance);
     }
-    for (const CharacterModel* character : world.characters().items()) AppendCharacterInstances(*character, frame.meshes);
+    for (const CharacterRenderer* character : world.characters().items()) AppendCharacterInstances(*character, frame.meshes);
     for (const VehicleModel* vehicle : world.vehicles().items()) AppendVehicleInstances(*vehicle, time, frame.meshes);
     if (counts != nullptr) {
         *counts = {world.meshes().size(), world.characters().size(), world.vehicles().size()};

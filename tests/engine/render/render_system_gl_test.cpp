@@ -4,7 +4,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/render/scene/camera.h"
-#include "engine/render/scene/character_model.h"
+#include "engine/render/scene/character_renderer.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/render_world.h"
 #include "engine/render/scene/scene_frame.h"
@@ -74,7 +74,7 @@ TEST_F(RenderSystemGl, EngineRightIsScreenRightAndUpIsUp) {
 TEST_F(RenderSystemGl, CharacterAndItsNamePlateDrawWhereTheyStand) {
     GameObject& person = engine_->scene().CreateObject("Person");
     person.transform().SetPosition({0, -1, 6});
-    person.AddComponent<CharacterModel>().topColor = {1, 0, 0, 1};
+    person.AddComponent<CharacterRenderer>().topColor = {1, 0, 0, 1};
     person.AddComponent<Animator>();
     GameObject& plate = engine_->scene().CreateObject("Plate", &person);
     plate.transform().SetLocalPosition({0, 2.2f, 0});

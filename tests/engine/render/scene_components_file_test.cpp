@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/scene/camera.h"
-#include "engine/render/scene/character_model.h"
+#include "engine/render/scene/character_renderer.h"
 #include "engine/render/scene/directional_light.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/render_settings.h"
@@ -26,7 +26,7 @@ TEST(RenderComponentsFile, FieldsLoadByNameAndNumber) {
                                       "clearColor": [0, 0, 1]}},
         {"type": "DirectionalLight", "fields": {"intensity": 0.8, "ambient": [0.2, 0.2, 0.2], "shadows": false}},
         {"type": "RenderSettings", "fields": {"fog": true, "fogStart": 5, "fogEnd": 50}},
-        {"type": "CharacterModel", "fields": {"rig": "Quadruped", "hairColor": "#332211", "scale": 0.5}},
+        {"type": "CharacterRenderer", "fields": {"rig": "Quadruped", "hairColor": "#332211", "scale": 0.5}},
         {"type": "VehicleModel", "fields": {"kind": 4, "bodyColor": [1, 1, 0]}})");
     ASSERT_TRUE(r.ok()) << r.ErrorText();
     GameObject* a = r.scene->FindPath("A");
@@ -42,8 +42,8 @@ TEST(RenderComponentsFile, FieldsLoadByNameAndNumber) {
     EXPECT_EQ(a->GetComponent<Camera>()->clearColor.b, 1.0f);
     EXPECT_FALSE(a->GetComponent<DirectionalLight>()->shadows);
     EXPECT_TRUE(a->GetComponent<RenderSettings>()->fog);
-    EXPECT_EQ(a->GetComponent<CharacterModel>()->rig, CharacterRig::Quadruped);
-    EXPECT_EQ(a->GetComponent<CharacterModel>()->scale, 0.5f);
+    EXPECT_EQ(a->GetComponent<CharacterRenderer>()->rig, CharacterRig::Quadruped);
+    EXPECT_EQ(a->GetComponent<CharacterRenderer>()->scale, 0.5f);
     EXPECT_EQ(a->GetComponent<VehicleModel>()->kind, VehicleKind::Helicopter);
 }
 
@@ -56,7 +56,7 @@ TEST(RenderComponentsFile, BadValuesNameTheComponentAndField) {
         {R"({"type": "MeshRenderer", "fields": {"mesh": "Teapot"}})", "mesh", "Teapot"},
         {R"({"type": "MeshRenderer", "fields": {"mesh": 9}})", "mesh", "9"},
         {R"({"type": "VehicleModel", "fields": {"kind": "Boat"}})", "kind", "Boat"},
-        {R"({"type": "CharacterModel", "fields": {"skinColor": "pink"}})", "skinColor", ""},
+        {R"({"type": "CharacterRenderer", "fields": {"skinColor": "pink"}})", "skinColor", ""},
         {R"({"type": "Camera", "fields": {"fieldOfView": "wide"}})", "fieldOfView", ""},
     };
     for (const auto& c : cases) {

@@ -10,7 +10,7 @@
 #include "engine/anim/quadruped_pose.h"
 #include "engine/core/engine.h"
 #include "engine/render/scene/camera.h"
-#include "engine/render/scene/character_model.h"
+#include "engine/render/scene/character_renderer.h"
 #include "engine/render/scene/directional_light.h"
 #include "engine/render/scene/mesh_renderer.h"
 #include "engine/render/scene/render_settings.h"
@@ -125,7 +125,7 @@ float HighestPartY(const render::RenderFrame& frame) {
 TEST_F(SceneGather, CharacterIsPosedFromTheAnimatorBelowItWithItsColours) {
     AddCamera("Camera", 0);
     GameObject& person = Object("Person", {0, 0, 5});
-    CharacterModel& model = person.AddComponent<CharacterModel>();
+    CharacterRenderer& model = person.AddComponent<CharacterRenderer>();
     model.topColor = {0, 1, 0, 1};
     model.skinColor = {1, 0.5f, 0.5f, 1};
     GameObject& body = Object("Body", {0, 0, 0}, &person);
@@ -159,7 +159,7 @@ TEST_F(SceneGather, CharacterIsPosedFromTheAnimatorBelowItWithItsColours) {
 TEST_F(SceneGather, RigComesFromTheAnimatorUnlessTheModelNamesOne) {
     AddCamera("Camera", 0);
     GameObject& cat = Object("Cat");
-    CharacterModel& model = cat.AddComponent<CharacterModel>();
+    CharacterRenderer& model = cat.AddComponent<CharacterRenderer>();
     Animator& animator = cat.AddComponent<Animator>();
     animator.rig = AnimRig::Quadruped;
     Gather();

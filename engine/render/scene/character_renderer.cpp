@@ -1,4 +1,4 @@
-#include "engine/render/scene/character_model.h"
+#include "engine/render/scene/character_renderer.h"
 
 #include "engine/core/game_object.h"
 #include "engine/render/scene/render_world.h"
@@ -9,12 +9,12 @@ namespace st {
 constexpr EnumName kCharacterRigNames[] = {{0, "FromAnimator"}, {1, "Humanoid"}, {2, "Quadruped"}};
 std::span<const EnumName> StEnumNames(CharacterRig) { return kCharacterRigNames; }
 
-const Animator* CharacterModel::FindAnimator() const {
+const Animator* CharacterRenderer::FindAnimator() const {
     if (const Animator* own = gameObject().GetComponent<Animator>()) return own;
     return gameObject().GetComponentInChildren<Animator>();
 }
 
-AnimRig CharacterModel::UsedRig(const Animator* animator) const {
+AnimRig CharacterRenderer::UsedRig(const Animator* animator) const {
     switch (rig) {
         case CharacterRig::Humanoid: return AnimRig::Humanoid;
         case CharacterRig::Quadruped: return AnimRig::Quadruped;
@@ -23,7 +23,7 @@ AnimRig CharacterModel::UsedRig(const Animator* animator) const {
     return animator != nullptr ? animator->rig : AnimRig::Humanoid;
 }
 
-Color CharacterModel::SlotColor(ColorSlot slot) const {
+Color CharacterRenderer::SlotColor(ColorSlot slot) const {
     switch (slot) {
         case ColorSlot::Skin: return skinColor;
         case ColorSlot::Hair: return hairColor;
@@ -35,25 +35,25 @@ Color CharacterModel::SlotColor(ColorSlot slot) const {
     return skinColor;
 }
 
-void CharacterModel::OnEnable() {
+void CharacterRenderer::OnEnable() {
     if (RenderWorld* world = RenderWorld::For(*this)) world->characters().Add(*this, slot_);
 }
 
-void CharacterModel::OnDisable() {
+void CharacterRenderer::OnDisable() {
     if (RenderWorld* world = RenderWorld::For(*this)) world->characters().Remove(slot_);
 }
 
-ST_REGISTER(CharacterModel) {
-    c.Field("skinColor", &CharacterModel::skinColor);
-    c.Field("hairColor", &CharacterModel::hairColor);
-    c.Field("topColor", &CharacterModel::topColor);
-    c.Field("bottomColor", &CharacterModel::bottomColor);
-    c.Field("shoesColor", &CharacterModel::shoesColor);
-    c.Field("accentColor", &CharacterModel::accentColor);
-    c.Field("rig", &CharacterModel::rig);
-    c.Field("scale", &CharacterModel::scale);
-    c.Field("offset", &CharacterModel::offset);
-    c.Field("castShadows", &CharacterModel::castShadows);
+ST_REGISTER(CharacterRenderer) {
+    c.Field("skinColor", &CharacterRenderer::skinColor);
+    c.Field("hairColor", &CharacterRenderer::hairColor);
+    c.Field("topColor", &CharacterRenderer::topColor);
+    c.Field("bottomColor", &CharacterRenderer::bottomColor);
+    c.Field("shoesColor", &CharacterRenderer::shoesColor);
+    c.Field("accentColor", &CharacterRenderer::accentColor);
+    c.Field("rig", &CharacterRenderer::rig);
+    c.Field("scale", &CharacterRenderer::scale);
+    c.Field("offset", &CharacterRenderer::offset);
+    c.Field("castShadows", &CharacterRenderer::castShadows);
 }
 
 }  // namespace st

@@ -1,5 +1,5 @@
 #pragma once
-// CharacterModel: a procedural person or four-legged animal built from primitives, posed
+// CharacterRenderer: a procedural person or four-legged animal built from primitives, posed
 // every frame from the Animator on its object (or, failing that, the first active one below
 // it): its state, phase and cross-fade. The rig is the Animator's `rig` unless `rig` names one;
 // without an Animator the model stands in its rig's idle pose. Parts take the model's colours
@@ -19,8 +19,8 @@ namespace st {
 enum class CharacterRig : std::int32_t { FromAnimator = 0, Humanoid = 1, Quadruped = 2 };
 std::span<const EnumName> StEnumNames(CharacterRig);
 
-class CharacterModel : public Component {
-    ST_COMPONENT(CharacterModel)
+class CharacterRenderer : public Component {
+    ST_COMPONENT(CharacterRenderer)
 public:
     Color skinColor{1.0f, 0.86f, 0.74f, 1.0f};  // quadrupeds: the fur
     Color hairColor{0.12f, 0.1f, 0.09f, 1.0f};  // quadrupeds: ears and tail
