@@ -9,7 +9,7 @@ seats and its parity picks the home subway entrance.
 
 from .cast_prefabs import person_children
 from .jsonfmt import vec
-from .looks import figure
+from .looks import figure, figure_overrides
 from .nodes import instance
 from .places import POOL_Y
 
@@ -137,14 +137,11 @@ def animal_persons(reg):
 def decorative(reg):
     cats = []
     for name, pos, heading, state, fur in CATS:
-        values = {"Animator.defaultState": state, "Cat.defaultState": state}
-        if figure(reg, {}):
-            values["CharacterModel.skinColor"] = fur
-        overrides = reg.overrides(values)
+        overrides = reg.overrides({"Animator.defaultState": state, "Cat.defaultState": state,
+                                   **figure_overrides({"skinColor": fur})})
         cats.append(instance("CastCat", name, overrides=overrides, position=pos, rotation=(0, heading, 0)))
     critters = []
     for name, pos, heading, fur, scale in CRITTERS:
-        drawn = figure(reg, {})
-        overrides = reg.overrides({"CharacterModel.skinColor": fur, "CharacterModel.scale": scale}) if drawn else None
+        overrides = reg.overrides(figure_overrides({"skinColor": fur, "scale": scale}))
         critters.append(instance("CastCritter", name, overrides=overrides, position=pos, rotation=(0, heading, 0)))
     return cats, critters

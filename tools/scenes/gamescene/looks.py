@@ -1,14 +1,14 @@
-"""The procedural figure a person, an animal or a player model is drawn as.
+"""The procedural figure a person, an animal or a player model is drawn as: the renderer's
+CharacterRenderer (colours by part, humanoid or four-legged rig), posed from the Animator
+on its object or the first one below it."""
 
-The renderer's CharacterModel carries the colours and the rig; the game also has an empty
-marker class of the same name. The figure is written only when the renderer's class (the
-one with a rig) is registered.
-"""
+FIGURE = "CharacterRenderer"
 
 
 def figure(reg, fields):
-    if not reg.has_field("CharacterModel", "rig"):
-        reg.note("CharacterModel (renderer)", "figures are not drawn yet; only the empty marker class is registered"
-                 if reg.has("CharacterModel") else "class not registered")
-        return None
-    return reg.component("CharacterModel", fields)
+    return reg.component(FIGURE, fields)
+
+
+def figure_overrides(values):
+    """Prefab overrides of the figure's fields: {"skinColor": ...} -> {"CharacterRenderer.skinColor": ...}."""
+    return {f"{FIGURE}.{k}": v for k, v in values.items()}

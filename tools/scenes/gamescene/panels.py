@@ -204,8 +204,9 @@ class Panels:
         p = f"{ROOT}/CanvasOverlay"
         message = button(self.reg, "ButtonMessage", "", rect(TOP, (0, -130), (520, 96)), [self.gm("CloseMessage")], 22,
                          [0.1, 0.12, 0.2, 0.92], WHITE, label_name="TextMessage")
-        comment = obj("ImageComment", rect(BOTTOM, (0, 215), (560, 76)), image([1, 1, 0.94, 0.94], raycast=False),
-                      children=[obj("TextComment", fill(10, 4, 10, 4), text("", 20, INK, "MiddleCenter"))])
+        # Between the left pad and the shoot button, clear of the shop and command windows.
+        comment = obj("ImageComment", rect(BOTTOM, (0, 12), (290, 64)), image([1, 1, 0.94, 0.94], raycast=False),
+                      children=[obj("TextComment", fill(8, 3, 8, 3), text("", 18, INK, "MiddleCenter"))])
         self.refs.update({"buttonMessage": f"{p}/ButtonMessage", "textMessage": f"{p}/ButtonMessage/TextMessage",
                           "imageComment": f"{p}/ImageComment", "textComment": f"{p}/ImageComment/TextComment"})
         return canvas("CanvasOverlay", 30, [message, comment])
