@@ -43,33 +43,33 @@ TEACHERS = [
 
 # (iNo, position, heading, English name, Japanese name)
 POLICE = [
-    (30, (33.0, 0, 106.0), 180, "Officer Saito", "斎藤 巡査"),
-    (31, (-70.0, 0, 147.0), 90, "Officer Mori", "森 巡査"),
+    (30, (35.0, -0.1, 120.0), 0, "Officer Saito", "斎藤 巡査"),      # the school approach
+    (31, (-88.0, 0, 152.0), 90, "Officer Mori", "森 巡査"),          # the station square
 ]
 
-# The caretaker's round, walked forever.
-STAFF_ROUTE = [(28.0, 0, 108.0), (28.0, 0, 128.0), (42.0, 0, 128.0), (42.0, 0, 108.0)]
+# The caretaker's round of the schoolyard, walked forever.
+STAFF_ROUTE = [(24.0, 0, 26.0), (62.0, 0, 26.0), (62.0, 0, 42.0), (24.0, 0, 42.0)]
 
 # (name, kind, iNo, position, heading, English, Japanese, agent speed)
 ANIMAL_PERSONS = [
-    ("Pochi", "Animal", 40, (-14.0, 0.1, 300.0), 0, "Pochi", "ポチ", 1.5),
-    ("Tama", "Cat", 41, (41.0, 0.1, 64.0), 90, "Tama", "タマ", None),
-    ("Mike", "Cat", 42, (15.0, 0.1, 55.0), 270, "Mike", "ミケ", None),
+    ("Pochi", "Animal", 40, (-20.0, 0, 303.0), 0, "Pochi", "ポチ", 1.5),      # the park's plaza
+    ("Tama", "Cat", 41, (37.0, -0.1, 66.0), 90, "Tama", "タマ", None),        # by the cafe's door
+    ("Mike", "Cat", 42, (18.0, -0.1, 60.0), 270, "Mike", "ミケ", None),       # by the sushi shop's door
 ]
 
 # Decorative cats: (name, position, heading, cat state, fur colour)
 CATS = [
-    ("CatPark", (-22.0, 0.1, 304.0), 30, "B_idle", [0.95, 0.95, 0.92, 1]),
-    ("CatCafe", (48.0, 0.1, 71.0), 200, "A_idle", [0.93, 0.6, 0.3, 1]),
-    ("CatSushi", (9.0, 0.1, 61.0), 120, "C_idle", [0.2, 0.2, 0.22, 1]),
-    ("CatSubway", (-72.0, 0, 155.0), 270, "A_play", [0.6, 0.5, 0.4, 1]),
+    ("CatPark", (-22.0, 0, 310.0), 30, "B_idle", [0.95, 0.95, 0.92, 1]),
+    ("CatCafe", (38.0, -0.1, 71.0), 200, "A_idle", [0.93, 0.6, 0.3, 1]),
+    ("CatSushi", (18.0, -0.1, 56.0), 120, "C_idle", [0.2, 0.2, 0.22, 1]),
+    ("CatSubway", (-90.0, 0, 160.0), 270, "A_play", [0.6, 0.5, 0.4, 1]),
 ]
 
 # Decorative animals: (name, position, heading, fur colour, scale)
 CRITTERS = [
-    ("DogPark", (-16.0, 0.1, 312.0), 160, [0.75, 0.6, 0.4, 1], 0.8),
-    ("DogParking", (-28.0, 0, 488.0), 20, [0.3, 0.25, 0.2, 1], 0.9),
-    ("Rabbit", (-20.0, 0.1, 296.0), 90, [0.97, 0.97, 0.97, 1], 0.35),
+    ("DogPark", (-10.0, -0.15, 296.0), 160, [0.75, 0.6, 0.4, 1], 0.8),
+    ("DogParking", (-50.0, -0.12, 478.0), 20, [0.3, 0.25, 0.2, 1], 0.9),
+    ("Rabbit", (-10.0, -0.15, 288.0), 90, [0.97, 0.97, 0.97, 1], 0.35),
 ]
 
 STUDENT_COLORS = {"topColor": [0.95, 0.95, 0.97, 1], "bottomColor": [0.12, 0.16, 0.35, 1]}

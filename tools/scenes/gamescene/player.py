@@ -15,7 +15,7 @@ from .nodes import obj
 from .props import weapon_list
 
 PLAYER = "PlayerGroup/Player"
-START = (places.place("main_entrance")[0], 0.05, 96.0)
+START = (35.0, -0.1, 112.0)  # the school approach, facing the main entrance
 START_HEADING = 180
 
 MODEL_STATES = ["Idle", "Walk", "Run", "Sit", "Kick", "Punch", "Damage", "Down", "Die", "Greet", "Greet_01",

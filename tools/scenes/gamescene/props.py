@@ -16,7 +16,7 @@ WEAPONS = [
     ("RPG", "RPG", "Cylinder", (0.16, 0.55, 0.16), [0.25, 0.35, 0.2, 1]),
 ]
 # Pickups in the town: (weapon number, position).
-PICKUPS = [(0, (31.0, 0, 100.0)), (1, (-70.0, 0, -20.0)), (2, (-30.0, 0, 484.0))]
+PICKUPS = [(0, (40.0, -0.1, 116.0)), (1, (-110.0, 0, 70.0)), (2, (0.0, -0.12, 515.0))]
 
 ACTION_CLOTH_CHANGE = 7
 ACTION_SIT = 12            # also ACTION_TOILET_PISS
@@ -27,22 +27,23 @@ CLOTH_NORMAL, CLOTH_BATHING, CLOTH_BATHTOWEL, CLOTH_POOL = 0, 1, 2, 3
 TOILET_SEAT_ENTRIES = [14, 15, 16]
 STANDING_TOILET_ENTRY = 17
 
-# Changing places: (name, clothes kind, position, heading, message)
+# Changing places: (name, clothes kind, position, heading, message). Swimwear on the pool
+# deck, towel and bath in the massage shop, normal clothes back at both.
 CHANGING = [
-    ("ChangeSwimwear", CLOTH_POOL, (14.0, 4.12, 94.0), 270, "Changing room: swimwear / 更衣室：水着"),
-    ("ChangeBackPool", CLOTH_NORMAL, (14.0, 4.12, 97.0), 270, "Changing room: clothes / 更衣室：服"),
-    ("ChangeBathTowel", CLOTH_BATHTOWEL, (218.0, -0.1, 133.0), 90, "Bath: towel / 浴場：バスタオル"),
-    ("ChangeBathing", CLOTH_BATHING, (218.0, -0.1, 136.0), 90, "Bath: bathing / 浴場：入浴"),
-    ("ChangeBackBath", CLOTH_NORMAL, (218.0, -0.1, 139.0), 90, "Bath: clothes / 浴場：服"),
+    ("ChangeSwimwear", CLOTH_POOL, (12.5, 4.12, 87.0), 270, "Changing room: swimwear / 更衣室：水着"),
+    ("ChangeBackPool", CLOTH_NORMAL, (12.5, 4.12, 84.0), 270, "Changing room: clothes / 更衣室：服"),
+    ("ChangeBathTowel", CLOTH_BATHTOWEL, (227.0, 0, 121.0), 90, "Bath: towel / 浴場：バスタオル"),
+    ("ChangeBathing", CLOTH_BATHING, (227.0, 0, 124.0), 90, "Bath: bathing / 浴場：入浴"),
+    ("ChangeBackBath", CLOTH_NORMAL, (227.0, 0, 136.5), 90, "Bath: clothes / 浴場：服"),
 ]
 
-# Chairs the player sits on: (name, position, heading)
+# Chairs the player sits on, at the town's seats: (name, position, heading)
 CHAIRS = [
-    ("CafeteriaChair0", (3.0, 4.1, -6.0), 90), ("CafeteriaChair1", (3.0, 4.1, -7.5), 90),
-    ("CafeChair0", (42.0, 0.1, 66.0), 90), ("CafeChair1", (42.0, 0.1, 70.0), 90),
-    ("SushiChair0", (13.5, 0.1, 56.0), 270), ("SushiChair1", (13.5, 0.1, 58.0), 270),
-    ("ParkBench0", (-22.0, 0.1, 310.0), 0), ("ParkBench1", (-14.0, 0.1, 310.0), 0),
-    ("SubwayBench", (-72.0, 0, 150.0), 270), ("MassageChair", (224.0, -0.1, 126.0), 90),
+    ("CafeteriaBench0", (-3.0, 4.1, -15.9), 0), ("CafeteriaBench1", (-3.0, 4.1, -11.9), 0),
+    ("CafeChair0", (42.25, 0.1, 64.5), 90), ("CafeChair1", (42.25, 0.1, 71.5), 90),
+    ("SushiStool0", (7.6, 0.1, 55.0), 270), ("SushiStool1", (7.6, 0.1, 56.2), 270),
+    ("ParkBench0", (-5.0, -0.15, 304.6), 0), ("ParkBench1", (0.0, -0.15, 304.6), 0),
+    ("CampusBench0", (30.0, -0.1, 60.0), 180), ("CampusBench1", (56.0, -0.1, 48.5), 180),
 ]
 
 

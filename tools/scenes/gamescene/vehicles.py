@@ -18,25 +18,32 @@ SHAPES = {
     "Helicopter": ((3.2, 3.2, 11.0), (0, 0.9, 1.0)),
 }
 
-# The bus line: stops in driving order with the wait before setting off toward each.
+ROAD = -0.15
+# The bus line along the avenue: east in the south lane, west in the north lane, stopping at
+# the school, the subway entrances and the station square. Stops in driving order with the
+# wait before setting off toward each.
 BUS_STOPS = [
-    ((20.0, 0, 136.0), 6.0),   # subway entrances
-    ((60.0, 0, 136.0), 3.0),
-    ((60.0, 0, 112.0), 3.0),
-    ((38.0, 0, 112.0), 6.0),   # main entrance
-    ((20.0, 0, 112.0), 3.0),
+    ((-100.0, ROAD, 133.0), 2.0),   # west end, into the eastbound lane
+    ((30.0, ROAD, 133.0), 6.0),     # the school
+    ((165.0, ROAD, 133.0), 5.0),    # subway entrance 3
+    ((215.0, ROAD, 133.0), 2.0),    # east end
+    ((215.0, ROAD, 137.0), 2.0),    # into the westbound lane
+    ((47.5, ROAD, 137.0), 5.0),     # subway entrance 4
+    ((8.0, ROAD, 137.0), 5.0),      # subway entrance 2
+    ((-80.0, ROAD, 137.0), 6.0),    # the station square
+    ((-100.0, ROAD, 137.0), 2.0),   # west end
 ]
-# The tram runs between two stops along the avenue past the subway entrances.
-TRAM_STOPS = [((-60.0, 0, 160.0), 8.0), ((150.0, 0, 160.0), 8.0)]
+# The tram runs up and down the north road between the avenue and the parking lot.
+TRAM_STOPS = [((-36.0, ROAD, 150.0), 8.0), ((-36.0, ROAD, 460.0), 8.0)]
 
 # (name, kind, position, heading, body colour, accent colour)
 PARKED = [
-    ("Bike0", "Bike", (26.0, 0, 98.0), 90, [0.15, 0.45, 0.75, 1], [0.1, 0.1, 0.1, 1]),
-    ("Bike1", "Bike", (26.0, 0, 99.5), 90, [0.8, 0.2, 0.2, 1], [0.1, 0.1, 0.1, 1]),
-    ("Car0", "Car", (-20.0, 0, 488.0), 0, [0.9, 0.9, 0.92, 1], [0.2, 0.4, 0.8, 1]),
-    ("Car1", "Car", (-29.0, 0, 488.0), 0, [0.75, 0.1, 0.12, 1], [0.9, 0.9, 0.9, 1]),
-    ("Car2", "Car", (214.0, 0, 122.0), 90, [0.15, 0.15, 0.18, 1], [0.8, 0.8, 0.8, 1]),
-    ("Helicopter", "Helicopter", (-45.0, 0, 478.0), 90, [0.95, 0.8, 0.15, 1], [0.15, 0.15, 0.15, 1]),
+    ("Bike0", "Bike", (27.0, -0.1, 118.0), 90, [0.15, 0.45, 0.75, 1], [0.1, 0.1, 0.1, 1]),
+    ("Bike1", "Bike", (27.0, -0.1, 119.5), 90, [0.8, 0.2, 0.2, 1], [0.1, 0.1, 0.1, 1]),
+    ("Car0", "Car", (-20.0, -0.12, 478.0), 0, [0.9, 0.9, 0.92, 1], [0.2, 0.4, 0.8, 1]),
+    ("Car1", "Car", (-29.0, -0.12, 478.0), 0, [0.75, 0.1, 0.12, 1], [0.9, 0.9, 0.9, 1]),
+    ("Car2", "Car", (212.0, -0.1, 128.0), 90, [0.15, 0.15, 0.18, 1], [0.8, 0.8, 0.8, 1]),
+    ("Helicopter", "Helicopter", (-50.0, -0.12, 510.0), 90, [0.95, 0.8, 0.15, 1], [0.15, 0.15, 0.15, 1]),
 ]
 
 
