@@ -2,7 +2,7 @@
 
 The seat tables themselves live in the program (PlaceInfo's defaults) and are not
 repeated in the scene; the few positions below are the ones this generator puts
-things at: the teleport places, the subway entrances, toilet rows, the pool.
+things by: the teleport places, the toilet rows, the pool.
 """
 
 # Teleport places, in go-list order: (x, y, z), heading.
@@ -27,8 +27,6 @@ def place(name):
     return PLACES[PLACE[name]][0]
 
 
-SUBWAY_ENTRANCES = [(-94.45, 0, 152.1), (164.5, 0, 193), (8, 0, 142.5), (165, 0, 129), (47.5, 0, 142.5)]
-
 # Toilet seats: entry 6 * row + k at (x of the row, 4.1, TOILET_Z[k]).
 TOILET_ROWS_X = [45.2, 39.1, 16.2]
 TOILET_ROWS_HEADING = [-90, 90, -90]
@@ -41,7 +39,5 @@ def toilet_seat(entry):
     return (TOILET_ROWS_X[row], TOILET_Y, TOILET_Z[k]), TOILET_ROWS_HEADING[row]
 
 
-# The raised pool: its positions lie at this height between these corners (x, z).
+# The raised pool's positions lie at this height.
 POOL_Y = 3.846
-POOL_MIN = (-7.5, 68.0)
-POOL_MAX = (-1.5, 88.0)
