@@ -1,0 +1,91 @@
+#pragma once
+// ColliderTable: the physics system's entries for the collider components in its world. The
+// world knows entries only by a checked key (its user value): slot and generation, so an event
+// or hit that names a freed entry finds nothing instead of a dangling component.
+//
+// An entry outlives its collider's stay in the world by one step: a collider that left keeps its
+// entry until the step that reports its exits, so those exits still name it.
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/core/anchor.h"
+#include "engine/core/math.h"
+#include "engine/physics/physics_types.h"
+
+namespace st {
+
+class Collider;
+class PhysicsBody;
+
+enum class EntryKind : std::uint8_t { Static, Kinematic, Dynamic, Character };
+
+// An overlap whose enter was delivered and whose exit was not yet.
+struct TriggerPartner {
+    physics::ColliderId self;  // this entry's world collider in the pair
+    physics::ColliderId other;
+    std::uint64_t other_key = 0;
+};
+
+struct ColliderEntry {
+    Collider* collider = nullptr;  // null while the slot is free
+    AnchorPtr anchor;              // the component's: false once it is destroyed
+    std::uint32_t generation = 0;
+    EntryKind kind = EntryKind::Kinematic;
+    bool in_world = false;  // false once the collider left (or failed to join)
+    physics::ColliderId id;  // the world's collider (a character's capsule too)
+    physics::CharacterId character;
+    PhysicsBody* body = nullptr;  // the body driving a Dynamic entry
+    std::uint64_t version = 0;    // transform version last pushed to or written from the world
+    // What the world was last given, to notice changed fields.
+    physics::ShapeDesc shape;
+    Vec3 scale{1, 1, 1};
+    bool is_trigger = false;
+    bool is_static = false;
+    float step_offset = 0, slope_limit = 0, skin_width = 0;  // characters
+    std::uint32_t follower_slot = kNoSlot;
+    std::vector<TriggerPartner> partners;
+    // The collider's earlier entry when it left and joined again before that entry's exits
+    // were reported: destroying the collider flushes both.
+    std::uint64_t previous_key = 0;
+
+    static constexpr std::uint32_t kNoSlot = 0xffffffffu;
+};
+
+class ColliderTable {
+public:
+    // A new entry for `collider`; its key is never 0.
+    std::uint64_t Insert(Collider& collider);
+    // The entry of a key while its slot holds it and its component lives; else null.
+    ColliderEntry* Find(std::uint64_t key);
+    const ColliderEntry* Find(std::uint64_t key) const;
+    void Free(std::uint64_t key);
+    void Clear();
+
+    // Entries that are moved by the world or follow their transforms: all but static ones.
+    void AddFollower(std::uint64_t key);
+    void RemoveFollower(std::uint64_t key);
+    const std::vector<std::uint64_t>& followers() const { return followers_; }
+
+    std::size_t Size() const { return entries_.size() - free_.size(); }
+
+    template <class F>
+    void ForEach(F&& f) {
+        for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+            if (entries_[i].collider) f(KeyOf(i, entries_[i].generation), entries_[i]);
+        }
+    }
+
+    static std::uint64_t KeyOf(std::uint32_t index, std::uint32_t generation) {
+        return (std::uint64_t(generation) << 32) | (std::uint64_t(index) + 1);
+    }
+
+private:
+    static std::uint32_t IndexOf(std::uint64_t key) { return std::uint32_t(key & 0xffffffffu) - 1; }
+
+    std::deque<ColliderEntry> entries_;  // a deque: entries stay put while the table grows
+    std::vector<std::uint32_t> free_;
+    std::vector<std::uint64_t> followers_;
+};
+
+}  // namespace st

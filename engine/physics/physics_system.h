@@ -1,0 +1,124 @@
+#pragma once
+// PhysicsSystem: the engine system that puts collider components into a PhysicsWorld and calls
+// behaviours back. Created on first use by engine.System<PhysicsSystem>() (a collider that
+// becomes active does that).
+//
+// Membership. A collider joins when it becomes active and enabled and leaves when disabled,
+// deactivated or destroyed. Static colliders are placed once when they join. Kinematic ones
+// (no PhysicsBody, triggers, kinematic bodies) follow their object's transform: a transform
+// changed by anything (Transform::Version) is pushed before every ray cast, pointer pick and
+// step. Dynamic bodies are moved by the step, which writes their pose back to the transform; a
+// pose set by hand on them is a teleport. Shape fields, scale, isTrigger and isStatic changed on
+// a joined non-static collider are taken at the same moments (static ones take them when they
+// join again). A change of isTrigger, isStatic or of what drives the collider (body added,
+// removed, made kinematic) rebuilds it in the world: its overlaps give an exit and an enter.
+//
+// Trigger events. OnFixedStep(dt): sync as above, step, then deliver the step's events to every
+// enabled behaviour of each collider's object (inactive objects get none), guarded, in this
+// order: every exit, then every enter, then every stay; within each by the world's order.
+//   - A collider that left gives its exits at the next step, naming it (its object may be
+//     inactive by then: the other side is still told).
+//   - A collider destroyed before that step gives its exits when it is destroyed, while both
+//     components still exist; the world's later report of them is dropped.
+//   - Scene unloading ends everything without events.
+//
+// Pointer picking (OnInput, the first hook of a frame): the pointer ray source gives the ray;
+// the closest solid collider it hits (triggers too when pointerHitsTriggers) is the one under
+// the pointer; its object's behaviours get OnPointerEnter when it becomes so, OnPointerOver in
+// every frame it is (the entering frame included) and OnPointerExit when it stops being so. The
+// primary button's "went down this frame" is read from the input system in those callbacks:
+// that system is created before this one, so its frame is already open.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/physics/collider_table.h"
+#include "engine/physics/physics_query.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/pointer_ray.h"
+
+namespace st {
+
+class CharacterMover;
+class PhysicsBody;
+
+class PhysicsSystem : public EngineSystem {
+public:
+    explicit PhysicsSystem(Engine& engine);
+    ~PhysicsSystem() override;
+
+    physics::PhysicsWorld& world() { return *world_; }
+    std::size_t ColliderCount() const { return table_.Size(); }
+
+    // --- Component hooks -------------------------------------------------------------------------
+    void Join(Collider& collider);
+    void Leave(Collider& collider);
+    void Forget(Collider& collider);  // destroyed: delivers its pending exits now
+    void BodyChanged(PhysicsBody& body, bool enabled);
+
+    // Pushes every transform changed since the last push (and changed fields) to the world.
+    void SyncTransforms();
+
+    // --- Queries ---------------------------------------------------------------------------------
+    std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float max_distance,
+                                      bool include_triggers);
+    // The collider component a world user value names, null when gone.
+    Collider* ColliderOf(std::uint64_t user) const;
+
+    // --- Characters and bodies -------------------------------------------------------------------
+    std::uint32_t MoveCharacter(CharacterMover& mover, const Vec3& motion);
+    bool SimpleMoveCharacter(CharacterMover& mover, const Vec3& speed, float dt);
+    std::optional<Vec3> BodyVelocity(const PhysicsBody& body) const;
+    bool SetBodyVelocity(PhysicsBody& body, const Vec3& velocity);
+
+    // --- Pointer ---------------------------------------------------------------------------------
+    void SetPointerRaySource(PointerRaySource source) { pointer_source_ = std::move(source); }
+    bool pointerHitsTriggers = false;
+    Collider* PointerCollider() const { return ColliderOf(pointer_key_); }
+
+    // --- Frame hooks -----------------------------------------------------------------------------
+    void OnInput() override;
+    void OnFixedStep(float dt) override;
+    void OnSceneUnloading(Scene& scene) override;
+
+private:
+    EntryKind KindFor(const Collider& collider, PhysicsBody** body) const;
+    bool AddToWorld(std::uint64_t key, ColliderEntry& entry);
+    void RemoveFromWorld(std::uint64_t key, ColliderEntry& entry);
+    void Rebuild(Collider& collider);
+    void SyncEntry(std::uint64_t key, ColliderEntry& entry);
+    void SyncCharacterSettings(ColliderEntry& entry, const CharacterMover& mover);
+    void SyncBodies();
+    void WriteBackBodies();
+    void ReportJoinFailure(const Collider& collider, const std::string& what) const;
+
+    // Trigger delivery (physics_system_triggers.cpp).
+    void DeliverTriggerEvents();
+    void DeliverPhase(physics::TriggerPhase phase);
+    void FlushExits(std::uint64_t key);
+    // Calls every enabled behaviour of `self`'s object; false once either entry is gone.
+    bool Notify(std::uint64_t self_key, std::uint64_t other_key, physics::TriggerPhase phase);
+    void FreeReleased();
+
+    // Pointer picking (physics_system_pointer.cpp).
+    void UpdatePointer();
+    void NotifyPointer(std::uint64_t key, int which);
+
+    Engine& engine_;
+    std::unique_ptr<physics::PhysicsWorld> world_;
+    std::unique_ptr<physics::PhysicsWorld> retired_world_;  // unloaded while delivering
+    ColliderTable table_;
+    std::vector<std::uint64_t> leaving_;    // left since the last step
+    std::vector<std::uint64_t> releasing_;  // left before the step being delivered
+    std::vector<PhysicsBody*> bodies_;      // enabled bodies
+    bool delivering_ = false;
+    std::uint64_t epoch_ = 0;  // grows on every scene unload, to stop a delivery
+
+    PointerRaySource pointer_source_;
+    std::uint64_t pointer_key_ = 0;
+};
+
+}  // namespace st
