@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/character_mover.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_body.h"
@@ -52,7 +53,11 @@ void LogComponentError(const Component& c, const std::string& what) {
 
 }  // namespace
 
-PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(engine), world_(std::make_unique<physics::PhysicsWorld>()) {}
+PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(engine), world_(std::make_unique<physics::PhysicsWorld>()) {
+    // Pointer callbacks read this frame's input: its system must open the frame before our
+    // OnInput, so it is created (and called) first.
+    engine.System<InputSystem>();
+}
 
 PhysicsSystem::~PhysicsSystem() {
     // Components that outlive the system must not name its entries.
