@@ -10,54 +10,47 @@ std::uint64_t ColliderTable::Insert(Collider& collider) {
         index = free_.back();
         free_.pop_back();
     } else {
-        index = std::uint32_t(entries_.size());
+        index = std::uint32_t(slots_.size());
+        slots_.emplace_back();
         entries_.emplace_back();
     }
-    ColliderEntry& e = entries_[index];
-    const std::uint32_t generation = e.generation + 1;
+    Slot& slot = slots_[index];
+    ++slot.generation;
+    slot.entry = &entries_[index];
+    ColliderEntry& e = *slot.entry;
     e = ColliderEntry{};
-    e.generation = generation;
     e.collider = &collider;
     e.anchor = collider.GetAnchor();
-    return KeyOf(index, generation);
+    slot.anchor = e.anchor.get();
+    return KeyOf(index, slot.generation);
 }
 
-ColliderEntry* ColliderTable::Find(std::uint64_t key) {
-    if (key == 0) return nullptr;
+ColliderTable::Slot* ColliderTable::Held(std::uint64_t key) {
     const std::uint32_t index = IndexOf(key);
-    if (index >= entries_.size()) return nullptr;
-    ColliderEntry& e = entries_[index];
-    if (e.generation != std::uint32_t(key >> 32) || !e.collider || !e.anchor->alive) return nullptr;
-    return &e;
+    if (index >= slots_.size()) return nullptr;
+    Slot& slot = slots_[index];
+    return slot.generation == std::uint32_t(key >> 32) && slot.entry ? &slot : nullptr;
 }
 
-const ColliderEntry* ColliderTable::Find(std::uint64_t key) const {
-    return const_cast<ColliderTable*>(this)->Find(key);
+void ColliderTable::Release(std::uint32_t index) {
+    Slot& slot = slots_[index];
+    *slot.entry = ColliderEntry{};
+    slot.entry = nullptr;
+    slot.anchor = nullptr;
+    // The generation stays in the slot, so old keys stay dead; a slot whose generation would
+    // wrap is never used again.
+    if (slot.generation != 0xffffffffu) free_.push_back(index);
 }
 
 void ColliderTable::Free(std::uint64_t key) {
-    if (key == 0) return;
-    const std::uint32_t index = IndexOf(key);
-    if (index >= entries_.size()) return;
-    ColliderEntry& e = entries_[index];
-    if (e.generation != std::uint32_t(key >> 32) || !e.collider) return;
+    if (!Held(key)) return;
     RemoveFollower(key);
-    const std::uint32_t generation = e.generation;
-    e = ColliderEntry{};
-    e.generation = generation;  // the next Insert moves it on, so old keys stay dead
-    free_.push_back(index);
+    Release(IndexOf(key));
 }
 
 void ColliderTable::Clear() {
-    // Generations survive, so keys handed out before stay dead.
-    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-        ColliderEntry& e = entries_[i];
-        if (!e.collider) continue;
-        const std::uint32_t generation = e.generation;
-        e = ColliderEntry{};
-        e.generation = generation;
-        free_.push_back(i);
-    }
+    for (std::uint32_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].entry) Release(i);
     followers_.clear();
 }
 
@@ -69,16 +62,14 @@ void ColliderTable::AddFollower(std::uint64_t key) {
 }
 
 void ColliderTable::RemoveFollower(std::uint64_t key) {
-    const std::uint32_t index = IndexOf(key);
-    if (key == 0 || index >= entries_.size()) return;
-    ColliderEntry& e = entries_[index];
-    if (e.generation != std::uint32_t(key >> 32) || e.follower_slot == ColliderEntry::kNoSlot) return;
-    const std::uint32_t slot = e.follower_slot;
+    Slot* slot = Held(key);
+    if (!slot || slot->entry->follower_slot == ColliderEntry::kNoSlot) return;
+    const std::uint32_t at = slot->entry->follower_slot;
     const std::uint64_t last = followers_.back();
-    followers_[slot] = last;
-    entries_[IndexOf(last)].follower_slot = slot;
+    followers_[at] = last;
+    slots_[IndexOf(last)].entry->follower_slot = at;
     followers_.pop_back();
-    e.follower_slot = ColliderEntry::kNoSlot;
+    slot->entry->follower_slot = ColliderEntry::kNoSlot;
 }
 
 }  // namespace st

@@ -15,6 +15,7 @@
 
 namespace st {
 
+class Behaviour;
 class Collider;
 class PhysicsBody;
 
@@ -30,7 +31,6 @@ struct TriggerPartner {
 struct ColliderEntry {
     Collider* collider = nullptr;  // null while the slot is free
     AnchorPtr anchor;              // the component's: false once it is destroyed
-    std::uint32_t generation = 0;
     EntryKind kind = EntryKind::Kinematic;
     bool in_world = false;  // false once the collider left (or failed to join)
     physics::ColliderId id;  // the world's collider (a character's capsule too)
@@ -48,6 +48,10 @@ struct ColliderEntry {
     // The collider's earlier entry when it left and joined again before that entry's exits
     // were reported: destroying the collider flushes both.
     std::uint64_t previous_key = 0;
+    // The behaviours of the collider's object, as of when it had `components_seen` components
+    // (objects only ever gain components while they live).
+    std::vector<Behaviour*> behaviours;
+    std::size_t components_seen = 0;
 
     static constexpr std::uint32_t kNoSlot = 0xffffffffu;
 };
@@ -57,8 +61,14 @@ public:
     // A new entry for `collider`; its key is never 0.
     std::uint64_t Insert(Collider& collider);
     // The entry of a key while its slot holds it and its component lives; else null.
-    ColliderEntry* Find(std::uint64_t key);
-    const ColliderEntry* Find(std::uint64_t key) const;
+    ColliderEntry* Find(std::uint64_t key) {
+        const Slot* slot = Live(key);
+        return slot ? slot->entry : nullptr;
+    }
+    const ColliderEntry* Find(std::uint64_t key) const {
+        const Slot* slot = Live(key);
+        return slot ? slot->entry : nullptr;
+    }
     void Free(std::uint64_t key);
     void Clear();
 
@@ -67,12 +77,12 @@ public:
     void RemoveFollower(std::uint64_t key);
     const std::vector<std::uint64_t>& followers() const { return followers_; }
 
-    std::size_t Size() const { return entries_.size() - free_.size(); }
+    std::size_t Size() const { return slots_.size() - free_.size(); }
 
     template <class F>
     void ForEach(F&& f) {
-        for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-            if (entries_[i].collider) f(KeyOf(i, entries_[i].generation), entries_[i]);
+        for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i].entry) f(KeyOf(i, slots_[i].generation), *slots_[i].entry);
         }
     }
 
@@ -81,9 +91,27 @@ public:
     }
 
 private:
-    static std::uint32_t IndexOf(std::uint64_t key) { return std::uint32_t(key & 0xffffffffu) - 1; }
+    // What every look-up reads, kept small and together; the entry itself is elsewhere.
+    struct Slot {
+        ColliderEntry* entry = nullptr;  // null while free
+        const Anchor* anchor = nullptr;
+        std::uint32_t generation = 0;
+    };
 
-    std::deque<ColliderEntry> entries_;  // a deque: entries stay put while the table grows
+    static std::uint32_t IndexOf(std::uint64_t key) { return std::uint32_t(key & 0xffffffffu) - 1; }
+    const Slot* Live(std::uint64_t key) const {
+        const std::uint32_t index = IndexOf(key);  // key 0 wraps to an index past the end
+        if (index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[index];
+        if (slot.generation != std::uint32_t(key >> 32) || !slot.entry || !slot.anchor->alive) return nullptr;
+        return &slot;
+    }
+    // The slot of a key whatever its component's state; null when the key is stale.
+    Slot* Held(std::uint64_t key);
+    void Release(std::uint32_t index);
+
+    std::vector<Slot> slots_;
+    std::deque<ColliderEntry> entries_;  // parallel to slots_; a deque, so entries stay put
     std::vector<std::uint32_t> free_;
     std::vector<std::uint64_t> followers_;
 };

@@ -25,9 +25,29 @@ struct WorldPose {
     Vec3 scale;
 };
 
+// The transform's world position, rotation and scale in one walk up the parents, exactly as
+// Transform's accessors compute them: points go through each parent's full linear part (so a
+// rotated child of a non-uniformly scaled parent lands where the matrices put it), rotations and
+// scales multiply.
+struct ChainPose {
+    WorldPose pose;
+    glm::mat3 linear;  // rotation times scale of the whole chain
+};
+
+ChainPose ChainOf(const Transform& t) {
+    glm::mat3 local_linear = glm::mat3_cast(t.localRotation());
+    for (int axis = 0; axis < 3; ++axis) local_linear[axis] *= t.localScale()[axis];
+    const Transform* parent = t.parent();
+    if (!parent) return {{t.localPosition(), t.localRotation(), t.localScale()}, local_linear};
+    const ChainPose p = ChainOf(*parent);
+    return {{p.pose.position + p.linear * t.localPosition(), p.pose.rotation * t.localRotation(),
+             p.pose.scale * t.localScale()},
+            p.linear * local_linear};
+}
+
 WorldPose PoseOf(const Transform& t) {
     if (!t.parent()) return {t.localPosition(), t.localRotation(), t.localScale()};
-    return {t.position(), t.rotation(), t.lossyScale()};
+    return ChainOf(t).pose;
 }
 
 bool SameShape(const ShapeDesc& a, const ShapeDesc& b) {

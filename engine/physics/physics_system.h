@@ -97,10 +97,11 @@ private:
 
     // Trigger delivery (physics_system_triggers.cpp).
     void DeliverTriggerEvents();
-    void DeliverPhase(physics::TriggerPhase phase);
+    // Enter and exit: keeps the partner lists, then tells. False once the scene went away.
+    bool DeliverChange(const physics::TriggerEvent& event);
     void FlushExits(std::uint64_t key);
-    // Calls every enabled behaviour of `self`'s object; false once either entry is gone.
-    bool Notify(std::uint64_t self_key, std::uint64_t other_key, physics::TriggerPhase phase);
+    // Calls every enabled behaviour of `self`'s object; false once the scene went away.
+    bool Notify(ColliderEntry& self, Collider& other, physics::TriggerPhase phase);
     void FreeReleased();
 
     // Pointer picking (physics_system_pointer.cpp).
@@ -114,6 +115,7 @@ private:
     std::vector<std::uint64_t> leaving_;    // left since the last step
     std::vector<std::uint64_t> releasing_;  // left before the step being delivered
     std::vector<PhysicsBody*> bodies_;      // enabled bodies
+    std::vector<std::uint32_t> enters_;     // scratch: indices of the step's enter events
     bool delivering_ = false;
     std::uint64_t epoch_ = 0;  // grows on every scene unload, to stop a delivery
 

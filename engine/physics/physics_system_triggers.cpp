@@ -23,60 +23,74 @@ void ErasePartner(std::vector<TriggerPartner>& partners, physics::ColliderId sel
 
 void PhysicsSystem::DeliverTriggerEvents() {
     delivering_ = true;
-    const std::uint64_t epoch = epoch_;
-    for (TriggerPhase phase : {TriggerPhase::Exit, TriggerPhase::Enter, TriggerPhase::Stay}) {
-        DeliverPhase(phase);
-        if (epoch != epoch_) break;
+    // A scene unloaded by a callback retires this world instead of freeing it: `events` stays
+    // valid, and the epoch tells the loops to stop.
+    const std::vector<physics::TriggerEvent>& events = world_->TriggerEvents();
+    enters_.clear();
+    bool going = true;
+    for (std::uint32_t i = 0; going && i < events.size(); ++i) {
+        if (events[i].phase == TriggerPhase::Exit) going = DeliverChange(events[i]);
+        else if (events[i].phase == TriggerPhase::Enter) enters_.push_back(i);
+    }
+    for (std::size_t i = 0; going && i < enters_.size(); ++i) going = DeliverChange(events[enters_[i]]);
+    // The world lists a collider's events together: look each receiver up once per run.
+    std::uint64_t self_key = 0;
+    ColliderEntry* self = nullptr;
+    for (std::size_t i = 0; going && i < events.size(); ++i) {
+        const physics::TriggerEvent& e = events[i];
+        if (e.phase != TriggerPhase::Stay) continue;
+        if (e.collider_user != self_key) {
+            self_key = e.collider_user;
+            self = table_.Find(self_key);
+        }
+        const ColliderEntry* other = self ? table_.Find(e.other_user) : nullptr;
+        if (other) going = Notify(*self, *other->collider, TriggerPhase::Stay);
     }
     delivering_ = false;
     retired_world_.reset();
 }
 
-void PhysicsSystem::DeliverPhase(TriggerPhase phase) {
-    const std::uint64_t epoch = epoch_;
-    // A scene unloaded by a callback retires this world instead of freeing it: `events` stays.
-    const std::vector<physics::TriggerEvent>& events = world_->TriggerEvents();
-    for (const physics::TriggerEvent& event : events) {
-        if (event.phase != phase) continue;
-        ColliderEntry* self = table_.Find(event.collider_user);
-        if (!self || !table_.Find(event.other_user)) continue;  // destroyed: told when it was
-        if (phase == TriggerPhase::Enter) {
-            self->partners.push_back({event.collider, event.other, event.other_user});
-        } else if (phase == TriggerPhase::Exit) {
-            ErasePartner(self->partners, event.collider, event.other);
-        }
-        Notify(event.collider_user, event.other_user, phase);
-        if (epoch != epoch_) return;
+bool PhysicsSystem::DeliverChange(const physics::TriggerEvent& event) {
+    ColliderEntry* self = table_.Find(event.collider_user);
+    const ColliderEntry* other = table_.Find(event.other_user);
+    if (!self || !other) return true;  // destroyed: its exits were told then
+    if (event.phase == TriggerPhase::Enter) {
+        self->partners.push_back({event.collider, event.other, event.other_user});
+    } else {
+        ErasePartner(self->partners, event.collider, event.other);
     }
+    return Notify(*self, *other->collider, event.phase);
 }
 
 void PhysicsSystem::FlushExits(std::uint64_t key) {
     ColliderEntry* entry = table_.Find(key);
     if (!entry) return;
+    Collider& leaving = *entry->collider;
     const std::vector<TriggerPartner> partners = std::move(entry->partners);
     entry->partners.clear();
-    const std::uint64_t epoch = epoch_;
     for (const TriggerPartner& p : partners) {
         ColliderEntry* other = table_.Find(p.other_key);
         if (!other) continue;
         ErasePartner(other->partners, p.other, p.self);
-        Notify(p.other_key, key, TriggerPhase::Exit);
-        if (epoch != epoch_) return;
+        if (!Notify(*other, leaving, TriggerPhase::Exit)) return;
     }
 }
 
-bool PhysicsSystem::Notify(std::uint64_t self_key, std::uint64_t other_key, TriggerPhase phase) {
-    const ColliderEntry* self = table_.Find(self_key);
-    const ColliderEntry* other_entry = table_.Find(other_key);
-    if (!self || !other_entry) return false;
-    GameObject& object = self->collider->gameObject();
-    Collider& other = *other_entry->collider;
+bool PhysicsSystem::Notify(ColliderEntry& self, Collider& other, TriggerPhase phase) {
+    GameObject& object = self.collider->gameObject();
     if (!object.activeInHierarchy()) return true;
+    // Objects only gain components while they live: the same count means the same behaviours.
+    if (object.components().size() != self.components_seen) {
+        self.behaviours.clear();
+        for (const auto& c : object.components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) self.behaviours.push_back(b);
+        self.components_seen = object.components().size();
+    }
     const std::uint64_t epoch = epoch_;
-    // Index loop: a callback may add components.
-    for (std::size_t i = 0; i < object.components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
-        if (!b || !b->IsActiveAndEnabled()) continue;
+    // Index loop, size read each time: an unloading scene clears the entry.
+    for (std::size_t i = 0; i < self.behaviours.size(); ++i) {
+        Behaviour* b = self.behaviours[i];
+        if (!b->IsActiveAndEnabled()) continue;
         switch (phase) {
             case TriggerPhase::Enter:
                 engine_.Guard(*b, "OnTriggerEnter", [&] { b->OnTriggerEnter(other); });

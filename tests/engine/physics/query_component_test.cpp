@@ -53,6 +53,21 @@ TEST_F(RaycastComponents, ATransformSetByHandIsSeenAtOnce) {
     EXPECT_NEAR(Physics::Raycast({10, 10, 0}, {0, -1, 0}, 20)->point.y, 3.0f, 1e-3f);
 }
 
+TEST_F(RaycastComponents, AChildOfATurnedStretchedParentIsWhereItsTransformSays) {
+    GameObject& root = Object("Root", {3, 0, 0});
+    root.transform().SetLocalScale({2, 1, 1});
+    GameObject& arm = Object("Arm", {0, 0, 0}, &root);
+    arm.transform().SetLocalEulerAngles({0, 90, 0});
+    arm.transform().SetLocalPosition({1, 0, 0});
+    crate->SetParent(&arm, false);
+    crate->transform().SetLocalPosition({2, 0.5f, 1});
+    const Vec3 at = crate->transform().position();
+    ASSERT_GT(glm::length(at - Vec3(0, 0.5f, 0)), 1.0f);  // moved well away from where it joined
+    const std::optional<RaycastHit> hit = Physics::Raycast(at + Vec3(0, 5, 0), {0, -1, 0}, 10);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, crate_box);
+}
+
 TEST_F(RaycastComponents, StaticCollidersArePlacedWhenTheyJoin) {
     GameObject& wall = StaticBox("Wall", {0, 0.5f, 10}, {4, 1, 1});
     Ticks(1);  // made static (it joined before isStatic was set)
