@@ -9,7 +9,7 @@ Registry& Registry::Get() {
 
 void Registry::Add(ClassInfo info) {
     std::string name = info.name;
-    classes_[name] = std::move(info);
+    if (!classes_.emplace(name, std::move(info)).second) duplicates_.push_back(name);
 }
 
 const ClassInfo* Registry::Find(std::string_view name) const {

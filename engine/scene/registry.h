@@ -59,6 +59,9 @@ public:
     const OperationInfo* FindOp(std::string_view cls, std::string_view op) const;
     std::vector<const FieldInfo*> Fields(std::string_view cls) const;
     std::vector<std::string> ClassNames() const;
+    // Names registered more than once; the first registration stays (a build fault: tests check
+    // that this is empty).
+    const std::vector<std::string>& Duplicates() const { return duplicates_; }
 
     // A new component of the class, with its Ref/List fields labelled; nullptr if unknown.
     std::unique_ptr<Component> Create(std::string_view cls) const;
@@ -69,6 +72,7 @@ public:
 
 private:
     std::map<std::string, ClassInfo, std::less<>> classes_;
+    std::vector<std::string> duplicates_;
 };
 
 template <class T>

@@ -60,6 +60,7 @@ bool SceneManager::LoadSceneNow(const std::string& name, std::string* out_errors
 std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& name) {
     auto load = std::make_shared<AsyncSceneLoad>();
     load->name_ = name;
+    load->start_frame_ = engine_.time().frame_count;
     AsyncSceneLoad* raw = load.get();
     load->worker_ = std::thread([this, raw, name] {
         // Below 0.9 while working; 0.9 means built and waiting for activation.
@@ -74,7 +75,9 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& 
 void SceneManager::OnLateUpdate() {
     for (auto it = loads_.begin(); it != loads_.end();) {
         AsyncSceneLoad& l = **it;
-        if (!l.built_.load()) {
+        // A load never completes in the frame that started it, so its progress and the
+        // loading screen are seen for at least one frame however fast the worker is.
+        if (!l.built_.load() || engine_.time().frame_count <= l.start_frame_) {
             ++it;
             continue;
         }

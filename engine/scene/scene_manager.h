@@ -26,6 +26,7 @@ public:
 private:
     friend class SceneManager;
     std::string name_;
+    std::int64_t start_frame_ = 0;  // activation waits at least until the next frame
     std::atomic<float> progress_{0};
     std::atomic<bool> built_{false};
     std::atomic<bool> done_{false};

@@ -43,6 +43,11 @@ TEST(RegistryTest, DelayedCallsResolveOperationsByName) {
     EXPECT_EQ(s.calls, 1);
 }
 
+TEST(RegistryTest, EveryClassNameIsRegisteredOnce) {
+    // This program links every registering library, so a name used twice shows here.
+    EXPECT_TRUE(Registry::Get().Duplicates().empty()) << Registry::Get().Duplicates().front();
+}
+
 TEST(RegistryTest, UnregisteredFieldsAreNotSettable) {
     EXPECT_EQ(Registry::Get().FindField("Sample", "hidden"), nullptr);
     EXPECT_NE(Registry::Get().FindField("Sample", "iCount"), nullptr);
