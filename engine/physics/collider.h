@@ -31,9 +31,11 @@ public:
     // The shape in the object's axes, before the object's scale.
     virtual physics::ShapeDesc LocalShape() const = 0;
     GameObject& other() const { return gameObject(); }
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    // Join and leave the physics world. Final: the physics system relies on hearing both
+    // before the component goes.
+    void OnEnable() final;
+    void OnDisable() final;
+    void OnDestroy() final;
 
     // The physics system's entry for this collider while it is in a world, 0 when not.
     std::uint32_t handle = 0;

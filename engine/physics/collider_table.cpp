@@ -54,20 +54,20 @@ void ColliderTable::Clear() {
     followers_.clear();
 }
 
-void ColliderTable::AddFollower(std::uint64_t key) {
+void ColliderTable::AddFollower(std::uint64_t key, const Transform& transform, std::uint64_t version) {
     ColliderEntry* e = Find(key);
     if (!e || e->follower_slot != ColliderEntry::kNoSlot) return;
     e->follower_slot = std::uint32_t(followers_.size());
-    followers_.push_back(key);
+    followers_.push_back({key, &transform, version});
 }
 
 void ColliderTable::RemoveFollower(std::uint64_t key) {
     Slot* slot = Held(key);
     if (!slot || slot->entry->follower_slot == ColliderEntry::kNoSlot) return;
     const std::uint32_t at = slot->entry->follower_slot;
-    const std::uint64_t last = followers_.back();
+    const Follower last = followers_.back();
     followers_[at] = last;
-    slots_[IndexOf(last)].entry->follower_slot = at;
+    slots_[IndexOf(last.key)].entry->follower_slot = at;
     followers_.pop_back();
     slot->entry->follower_slot = ColliderEntry::kNoSlot;
 }

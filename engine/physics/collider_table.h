@@ -18,6 +18,7 @@ namespace st {
 class Behaviour;
 class Collider;
 class PhysicsBody;
+class Transform;
 
 enum class EntryKind : std::uint8_t { Static, Kinematic, Dynamic, Character };
 
@@ -36,14 +37,13 @@ struct ColliderEntry {
     physics::ColliderId id;  // the world's collider (a character's capsule too)
     physics::CharacterId character;
     PhysicsBody* body = nullptr;  // the body driving a Dynamic entry
-    std::uint64_t version = 0;    // transform version last pushed to or written from the world
     // What the world was last given, to notice changed fields.
     physics::ShapeDesc shape;
     Vec3 scale{1, 1, 1};
     bool is_trigger = false;
     bool is_static = false;
     float step_offset = 0, slope_limit = 0, skin_width = 0;  // characters
-    std::uint32_t follower_slot = kNoSlot;
+    std::uint32_t follower_slot = kNoSlot;  // in ColliderTable::followers(), when one
     std::vector<TriggerPartner> partners;
     // The collider's earlier entry when it left and joined again before that entry's exits
     // were reported: destroying the collider flushes both.
@@ -72,10 +72,20 @@ public:
     void Free(std::uint64_t key);
     void Clear();
 
-    // Entries that are moved by the world or follow their transforms: all but static ones.
-    void AddFollower(std::uint64_t key);
+    // Entries that are moved by the world or follow their transforms: all but static ones. Each
+    // keeps its transform and the version last pushed to or written from the world, packed, so
+    // that noticing moved transforms reads little. A follower's transform lives while it is
+    // one: colliders leave (and stop following) before their objects go.
+    struct Follower {
+        std::uint64_t key = 0;
+        const Transform* transform = nullptr;
+        std::uint64_t version = 0;
+    };
+    void AddFollower(std::uint64_t key, const Transform& transform, std::uint64_t version);
     void RemoveFollower(std::uint64_t key);
-    const std::vector<std::uint64_t>& followers() const { return followers_; }
+    std::vector<Follower>& followers() { return followers_; }
+    // The follower record of an entry that has one.
+    Follower& FollowerOf(const ColliderEntry& e) { return followers_[e.follower_slot]; }
 
     std::size_t Size() const { return slots_.size() - free_.size(); }
 
@@ -113,7 +123,7 @@ private:
     std::vector<Slot> slots_;
     std::deque<ColliderEntry> entries_;  // parallel to slots_; a deque, so entries stay put
     std::vector<std::uint32_t> free_;
-    std::vector<std::uint64_t> followers_;
+    std::vector<Follower> followers_;
 };
 
 }  // namespace st

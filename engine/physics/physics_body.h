@@ -25,8 +25,8 @@ public:
     // An instant change of velocity (mass ignored).
     void AddVelocityChange(const Vec3& dv) { SetVelocity(velocity() + dv); }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() final;
+    void OnDisable() final;
 
 private:
     friend class PhysicsSystem;

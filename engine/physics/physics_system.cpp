@@ -123,6 +123,7 @@ void PhysicsSystem::Join(Collider& collider) {
     if (table_.Find(collider.entry_)) entry.previous_key = collider.entry_;
     collider.entry_ = key;
     collider.handle = std::uint32_t(key & 0xffffffffu);
+    fresh_.push_back(key);
 }
 
 bool PhysicsSystem::AddToWorld(std::uint64_t key, ColliderEntry& entry) {
@@ -171,8 +172,7 @@ bool PhysicsSystem::AddToWorld(std::uint64_t key, ColliderEntry& entry) {
         entry.scale = pose.scale;
     }
     entry.in_world = true;
-    entry.version = t.Version();
-    if (entry.kind != EntryKind::Static) table_.AddFollower(key);
+    if (entry.kind != EntryKind::Static) table_.AddFollower(key, t, t.Version());
     if (PhysicsBody* body = entry.body) {
         body->entry_ = key;
         world_->SetVelocity(entry.id, body->velocity_);
@@ -250,33 +250,54 @@ void PhysicsSystem::BodyChanged(PhysicsBody& body, bool enabled) {
 
 // --- Sync --------------------------------------------------------------------------------------
 
-void PhysicsSystem::SyncTransforms() {
+void PhysicsSystem::SyncTransforms() { Sync(false); }
+
+void PhysicsSystem::Sync(bool fields) {
     std::vector<Collider*> rebuild;
-    const std::vector<std::uint64_t>& followers = table_.followers();
-    for (std::size_t i = 0; i < followers.size(); ++i) {
-        const std::uint64_t key = followers[i];
+    // Colliders configured right after they were added (the usual way in code) count as
+    // configured for the first query too.
+    std::vector<std::uint64_t> fresh;
+    fresh.swap(fresh_);
+    for (std::uint64_t key : fresh) {
         ColliderEntry* e = table_.Find(key);
+        if (!e || !e->in_world) continue;
+        if (e->kind != EntryKind::Character &&
+            (e->collider->isStatic != e->is_static || e->collider->isTrigger != e->is_trigger)) {
+            rebuild.push_back(e->collider);
+        } else {
+            SyncFields(*e);
+        }
+    }
+    for (Collider* c : rebuild) Rebuild(*c);
+    rebuild.clear();
+    fresh_.clear();  // the rebuilt ones just joined as configured
+
+    std::vector<ColliderTable::Follower>& followers = table_.followers();
+    for (std::size_t i = 0; i < followers.size(); ++i) {
+        ColliderTable::Follower& f = followers[i];
+        const std::uint64_t version = f.transform->Version();
+        if (version == f.version && !fields) continue;
+        ColliderEntry* e = table_.Find(f.key);
         if (!e) continue;
         const Collider& c = *e->collider;
-        if (e->kind != EntryKind::Character && (c.isStatic != e->is_static || c.isTrigger != e->is_trigger)) {
+        if (fields && e->kind != EntryKind::Character &&
+            (c.isStatic != e->is_static || c.isTrigger != e->is_trigger)) {
             rebuild.push_back(e->collider);
             continue;
         }
-        SyncEntry(key, *e);
+        if (fields) SyncFields(*e);
+        if (version != f.version) {
+            PushPose(*e);
+            f.version = version;
+        }
     }
     for (Collider* c : rebuild) Rebuild(*c);
 }
 
-void PhysicsSystem::SyncEntry(std::uint64_t, ColliderEntry& e) {
-    Collider& c = *e.collider;
-    const Transform& t = c.transform();
+void PhysicsSystem::SyncFields(ColliderEntry& e) {
+    const Collider& c = *e.collider;
     if (e.kind == EntryKind::Character) {
         SyncCharacterSettings(e, static_cast<const CharacterMover&>(c));
-        const std::uint64_t v = t.Version();
-        if (v != e.version) {
-            world_->SetCharacterPosition(e.character, PoseOf(t).position);
-            e.version = v;
-        }
         return;
     }
     const ShapeDesc shape = c.LocalShape();
@@ -285,16 +306,30 @@ void PhysicsSystem::SyncEntry(std::uint64_t, ColliderEntry& e) {
         if (!world_->SetShape(e.id, shape, &error)) LogComponentError(c, "shape not changed: " + error);
         e.shape = shape;  // a bad shape is reported once, not in every step
     }
-    const std::uint64_t v = t.Version();
-    if (v == e.version) return;
-    const WorldPose pose = PoseOf(t);
+}
+
+void PhysicsSystem::PushPose(ColliderEntry& e) {
+    const Collider& c = *e.collider;
+    const WorldPose pose = PoseOf(c.transform());
+    if (e.kind == EntryKind::Character) {
+        world_->SetCharacterPosition(e.character, pose.position);
+        return;
+    }
     if (pose.scale != e.scale) {
         std::string error;
         if (!world_->SetScale(e.id, pose.scale, &error)) LogComponentError(c, "scale not changed: " + error);
         e.scale = pose.scale;
     }
     world_->SetPose(e.id, pose.position, pose.rotation);
-    e.version = v;
+}
+
+void PhysicsSystem::SyncMover(ColliderEntry& e) {
+    SyncFields(e);
+    ColliderTable::Follower& f = table_.FollowerOf(e);
+    const std::uint64_t version = f.transform->Version();
+    if (version == f.version) return;
+    PushPose(e);
+    f.version = version;
 }
 
 void PhysicsSystem::SyncCharacterSettings(ColliderEntry& e, const CharacterMover& mover) {
@@ -356,7 +391,7 @@ void PhysicsSystem::WriteBackBodies() {
         if (!pose) continue;
         Transform& t = e->collider->transform();
         t.SetPositionAndRotation(pose->position, pose->rotation);
-        e->version = t.Version();
+        table_.FollowerOf(*e).version = t.Version();
     }
 }
 
@@ -364,7 +399,7 @@ void PhysicsSystem::WriteBackBodies() {
 
 void PhysicsSystem::OnFixedStep(float dt) {
     SyncBodies();
-    SyncTransforms();
+    Sync(true);
     releasing_.swap(leaving_);
     leaving_.clear();
     world_->Step(dt);
@@ -435,13 +470,13 @@ std::uint32_t PhysicsSystem::MoveCharacter(CharacterMover& mover, const Vec3& mo
         LogComponentError(mover, "Move: the motion is not finite; not moved");
         return mover.flags_ = kCollidedNone;
     }
-    SyncEntry(mover.entry_, *e);  // sizes and a position set by hand
+    SyncMover(*e);  // sizes and a position set by hand
     const Vec3 before = *world_->GetCharacterPosition(e->character);
     const std::optional<physics::CollisionFlags> flags = world_->Move(e->character, motion);
     const Vec3 after = *world_->GetCharacterPosition(e->character);
     Transform& t = mover.transform();
     t.SetPosition(after);
-    e->version = t.Version();
+    table_.FollowerOf(*e).version = t.Version();
     const float dt = engine_.time().delta_time;
     mover.velocity_ = dt > 0 ? (after - before) / dt : Vec3(0);
     return mover.flags_ = flags ? ToFlags(*flags) : kCollidedNone;
@@ -459,13 +494,13 @@ bool PhysicsSystem::SimpleMoveCharacter(CharacterMover& mover, const Vec3& speed
         return mover.isGrounded();
     }
     if (!(dt > 0)) return mover.isGrounded();  // a paused frame moves nothing
-    SyncEntry(mover.entry_, *e);
+    SyncMover(*e);
     const Vec3 before = *world_->GetCharacterPosition(e->character);
     world_->SimpleMove(e->character, Vec3(speed.x, 0, speed.z), dt);
     const Vec3 after = *world_->GetCharacterPosition(e->character);
     Transform& t = mover.transform();
     t.SetPosition(after);
-    e->version = t.Version();
+    table_.FollowerOf(*e).version = t.Version();
     mover.velocity_ = (after - before) / dt;
     mover.flags_ = ToFlags(world_->LastFlags(e->character).value_or(physics::CollisionFlags::None));
     return mover.isGrounded();

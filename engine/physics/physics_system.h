@@ -8,10 +8,12 @@
 // (no PhysicsBody, triggers, kinematic bodies) follow their object's transform: a transform
 // changed by anything (Transform::Version) is pushed before every ray cast, pointer pick and
 // step. Dynamic bodies are moved by the step, which writes their pose back to the transform; a
-// pose set by hand on them is a teleport. Shape fields, scale, isTrigger and isStatic changed on
-// a joined non-static collider are taken at the same moments (static ones take them when they
-// join again). A change of isTrigger, isStatic or of what drives the collider (body added,
-// removed, made kinematic) rebuilds it in the world: its overlaps give an exit and an enter.
+// pose set by hand on them is a teleport. A changed world scale goes with the pose. Shape
+// fields, isTrigger and isStatic changed on a joined non-static collider are taken at the next
+// step, or by the first query after it joined (set right after AddComponent, say); static ones
+// when they join again; a mover's sizes at its next move too. A change of
+// isTrigger, isStatic or of what drives the collider (body added, removed, made kinematic)
+// rebuilds it in the world: its overlaps give an exit and an enter.
 //
 // Trigger events. OnFixedStep(dt): sync as above, step, then deliver the step's events to every
 // enabled behaviour of each collider's object (inactive objects get none), guarded, in this
@@ -59,7 +61,8 @@ public:
     void Forget(Collider& collider);  // destroyed: delivers its pending exits now
     void BodyChanged(PhysicsBody& body, bool enabled);
 
-    // Pushes every transform changed since the last push (and changed fields) to the world.
+    // Pushes every transform changed since the last push to the world (ray casts and pointer
+    // picks do this first; steps also take changed collider fields).
     void SyncTransforms();
 
     // --- Queries ---------------------------------------------------------------------------------
@@ -89,7 +92,12 @@ private:
     bool AddToWorld(std::uint64_t key, ColliderEntry& entry);
     void RemoveFromWorld(std::uint64_t key, ColliderEntry& entry);
     void Rebuild(Collider& collider);
-    void SyncEntry(std::uint64_t key, ColliderEntry& entry);
+    // Pushes moved transforms; with `fields` also changed collider fields (steps only: a query
+    // then reads no more than each follower's transform version).
+    void Sync(bool fields);
+    void SyncFields(ColliderEntry& entry);
+    void PushPose(ColliderEntry& entry);
+    void SyncMover(ColliderEntry& entry);
     void SyncCharacterSettings(ColliderEntry& entry, const CharacterMover& mover);
     void SyncBodies();
     void WriteBackBodies();
@@ -116,6 +124,7 @@ private:
     std::vector<std::uint64_t> releasing_;  // left before the step being delivered
     std::vector<PhysicsBody*> bodies_;      // enabled bodies
     std::vector<std::uint32_t> enters_;     // scratch: indices of the step's enter events
+    std::vector<std::uint64_t> fresh_;      // joined since the last sync
     bool delivering_ = false;
     std::uint64_t epoch_ = 0;  // grows on every scene unload, to stop a delivery
 

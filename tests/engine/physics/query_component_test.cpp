@@ -46,10 +46,11 @@ TEST_F(RaycastComponents, ATransformSetByHandIsSeenAtOnce) {
     cart.transform().SetPosition({-10, 0, 0});
     EXPECT_NEAR(Physics::Raycast({10, 10, 0}, {0, -1, 0}, 20)->point.y, 1.0f, 1e-3f);
 
-    // Scale and size too: top from 1 to 2, then to 3.
+    // Scale too: top from 1 to 2. A changed size field counts from the next step: 3.
     cart.transform().SetLocalScale({1, 2, 1});
     EXPECT_NEAR(Physics::Raycast({10, 10, 0}, {0, -1, 0}, 20)->point.y, 2.0f, 1e-3f);
     crate_box->size = {1, 2, 1};
+    Ticks(1);
     EXPECT_NEAR(Physics::Raycast({10, 10, 0}, {0, -1, 0}, 20)->point.y, 3.0f, 1e-3f);
 }
 
