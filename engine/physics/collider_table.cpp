@@ -17,6 +17,7 @@ std::uint64_t ColliderTable::Insert(Collider& collider) {
     Slot& slot = slots_[index];
     ++slot.generation;
     slot.entry = &entries_[index];
+    slot.collider = &collider;
     ColliderEntry& e = *slot.entry;
     e = ColliderEntry{};
     e.collider = &collider;
@@ -36,6 +37,7 @@ void ColliderTable::Release(std::uint32_t index) {
     Slot& slot = slots_[index];
     *slot.entry = ColliderEntry{};
     slot.entry = nullptr;
+    slot.collider = nullptr;
     slot.anchor = nullptr;
     // The generation stays in the slot, so old keys stay dead; a slot whose generation would
     // wrap is never used again.

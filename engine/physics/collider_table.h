@@ -69,6 +69,11 @@ public:
         const Slot* slot = Live(key);
         return slot ? slot->entry : nullptr;
     }
+    // The same check, answering the component only: reads the slot alone, not the entry.
+    Collider* FindCollider(std::uint64_t key) const {
+        const Slot* slot = Live(key);
+        return slot ? slot->collider : nullptr;
+    }
     void Free(std::uint64_t key);
     void Clear();
 
@@ -104,6 +109,7 @@ private:
     // What every look-up reads, kept small and together; the entry itself is elsewhere.
     struct Slot {
         ColliderEntry* entry = nullptr;  // null while free
+        Collider* collider = nullptr;
         const Anchor* anchor = nullptr;
         std::uint32_t generation = 0;
     };

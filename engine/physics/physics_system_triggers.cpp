@@ -43,8 +43,8 @@ void PhysicsSystem::DeliverTriggerEvents() {
             self_key = e.collider_user;
             self = table_.Find(self_key);
         }
-        const ColliderEntry* other = self ? table_.Find(e.other_user) : nullptr;
-        if (other) going = Notify(*self, *other->collider, TriggerPhase::Stay);
+        Collider* other = self ? table_.FindCollider(e.other_user) : nullptr;
+        if (other) going = Notify(*self, *other, TriggerPhase::Stay);
     }
     delivering_ = false;
     retired_world_.reset();
