@@ -3,7 +3,8 @@
 // counts its trigger callbacks) and one player trigger among 2,000 static BoxColliders. Each
 // iteration moves every sensor's transform (as the persons' behaviours do) and runs one
 // PhysicsSystem::OnFixedStep: transform sync, the world's step and delivery of every event to
-// the behaviours.
+// the behaviours. BM_ComponentRaycast: one Physics::Raycast in that town right after one sensor
+// moved.
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -13,6 +14,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_query.h"
 #include "engine/physics/physics_system.h"
 
 namespace st {
@@ -81,6 +83,14 @@ public:
         physics_.OnFixedStep(kDt);
     }
 
+    // One downward ray after one sensor moved: the query pays for noticing moved transforms.
+    bool RayOnce() {
+        Walker& w = walkers_[ray_index_++ % walkers_.size()];
+        w.position.x += 0.01f;
+        w.transform->SetPosition(w.position);
+        return Physics::Raycast(w.position + Vec3(0, 10, 0), {0, -1, 0}, 20).has_value();
+    }
+
     std::uint64_t calls() const { return calls_; }
 
 private:
@@ -100,6 +110,7 @@ private:
     std::mt19937 rng_;
     std::vector<Walker> walkers_;
     std::uint64_t calls_ = 0;
+    std::size_t ray_index_ = 0;
 };
 
 void BM_ComponentTownStep(benchmark::State& state) {
@@ -111,6 +122,15 @@ void BM_ComponentTownStep(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(town.calls() - before), benchmark::Counter::kAvgIterations);
 }
 
+void BM_ComponentRaycast(benchmark::State& state) {
+    ComponentTown town(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 50; ++i) town.StepOnce();
+    std::size_t hits = 0;
+    for (auto _ : state) hits += town.RayOnce() ? 1 : 0;
+    benchmark::DoNotOptimize(hits);
+}
+
+BENCHMARK(BM_ComponentRaycast)->Arg(5000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_ComponentTownStep)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
