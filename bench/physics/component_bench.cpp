@@ -130,7 +130,7 @@ void BM_ComponentRaycast(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
 }
 
-BENCHMARK(BM_ComponentRaycast)->Arg(5000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_ComponentRaycast)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_ComponentTownStep)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
