@@ -205,10 +205,17 @@ void PhysicsSystem::RemoveFromWorld(std::uint64_t key, ColliderEntry& entry) {
 }
 
 void PhysicsSystem::Leave(Collider& collider) {
-    ColliderEntry* entry = table_.Find(collider.entry_);
+    const std::uint64_t key = collider.entry_;
+    ColliderEntry* entry = table_.Find(key);
     collider.handle = 0;
     if (!entry || !entry->in_world) return;
-    RemoveFromWorld(collider.entry_, *entry);
+    RemoveFromWorld(key, *entry);
+    // With no overlap to end, the world will name it in no event: free it now, so that colliders
+    // switched on and off while no step runs (a paused game) do not pile up entries.
+    if (entry->partners.empty() && key != pointer_key_) {
+        collider.entry_ = entry->previous_key;
+        table_.Free(key);
+    }
 }
 
 void PhysicsSystem::Forget(Collider& collider) {

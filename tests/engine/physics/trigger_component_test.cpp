@@ -145,6 +145,25 @@ TEST_F(TriggerComponents, ReactivatedBeforeTheNextStepGivesExitThenEnter) {
     EXPECT_EQ(Take(), (Lines{"Sensor exit Walker", "Walker exit Sensor", "Sensor enter Walker", "Walker enter Sensor"}));
 }
 
+TEST_F(TriggerComponents, TogglingWhileNoStepRunsKeepsNoLeftovers) {
+    Ticks(1);
+    PhysicsSystem& physics = engine.System<PhysicsSystem>();
+    const std::size_t count = physics.ColliderCount();
+    for (int i = 0; i < 50; ++i) {
+        walker->SetActive(false);
+        walker->SetActive(true);
+    }
+    EXPECT_EQ(physics.ColliderCount(), count);
+    // Overlapping ones wait for the step that tells their exits.
+    walker->transform().SetPosition({0.5f, 0, 0});
+    Ticks(1);
+    walker->SetActive(false);
+    walker->SetActive(true);
+    EXPECT_EQ(physics.ColliderCount(), count + 1);
+    Ticks(1);
+    EXPECT_EQ(physics.ColliderCount(), count);
+}
+
 // Unloads the scene from its first trigger callback.
 class SceneSwitcher : public Behaviour {
     ST_COMPONENT(SceneSwitcher)
