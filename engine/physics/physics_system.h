@@ -29,7 +29,12 @@
 // the pointer; its object's behaviours get OnPointerEnter when it becomes so, OnPointerOver in
 // every frame it is (the entering frame included) and OnPointerExit when it stops being so. The
 // primary button's "went down this frame" is read from the input system in those callbacks:
-// that system is created before this one, so its frame is already open.
+// that system is created before this one, so its frame is already open. The layer that owns
+// cameras installs the source (SetPointerRaySource); without one nothing is under the pointer.
+//
+// Cost: a query or step reads the transform version of every non-static collider (a packed
+// list, about 11 ns each); only moved ones cost more. Delivery is per event, with no loop over
+// colliders. See the "Physics" section of docs/PERFORMANCE.md.
 #include <cstdint>
 #include <memory>
 #include <optional>
