@@ -8,6 +8,7 @@
 
 #include "apps/schooltown/driver.h"
 #include "apps/schooltown/driver_ad_commands.h"
+#include "apps/schooltown/driver_input_commands.h"
 #include "engine/platform/current_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -108,6 +109,7 @@ int RunApp(const Options& o) {
     if (o.drive) {
         Driver driver(engine);
         AddAdCommands(driver, engine);
+        AddInputCommands(driver, engine);
         return driver.Run(std::cin, std::cout);
     }
 

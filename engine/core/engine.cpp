@@ -173,11 +173,13 @@ void Engine::AdvanceTime(float real_dt) {
     time_.delta_time = std::min(unscaled, time_.max_delta_time) * time_.time_scale;
 }
 
+// Systems are walked by index everywhere: a hook may run game code that creates the first
+// component of a new system, which appends to systems_.
 void Engine::Tick(float real_dt) {
     AdvanceTime(real_dt);
     const float frame_delta = time_.delta_time;
 
-    for (auto& s : systems_) s->OnInput();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
     RunPendingStarts();
     accumulator_ += frame_delta;
     RunFixedSteps();
@@ -192,18 +194,18 @@ void Engine::Tick(float real_dt) {
     }
     ResumeSequences();
     RunDelayedCalls();
-    for (auto& s : systems_) s->OnAfterUpdate(frame_delta);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterUpdate(frame_delta);
 
     ReconcileFrameList();
     for (std::size_t i = 0; i < frame_list_.size(); ++i) {
         Behaviour* b = frame_list_[i];
         if (b) Guard(*b, "LateUpdate", [b] { b->LateUpdate(); });
     }
-    for (auto& s : systems_) s->OnLateUpdate();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateUpdate();
 
     EndOfFrame();
-    for (auto& s : systems_) s->OnEndOfFrame();
-    for (auto& s : systems_) s->OnRender();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
 }
 
 void Engine::RunFixedSteps() {
@@ -219,7 +221,7 @@ void Engine::RunFixedSteps() {
             Behaviour* b = frame_list_[i];
             if (b) Guard(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
         }
-        for (auto& s : systems_) s->OnFixedStep(step);
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(step);
         time_.in_fixed_step = false;
         RunPendingStarts();
     }
@@ -443,7 +445,7 @@ void Engine::EndOfFrame() {
 }
 
 void Engine::TearDown(Scene& scene) {
-    for (auto& s : systems_) s->OnSceneUnloading(scene);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloading(scene);
     // Deactivate everything (OnDisable), then OnDestroy, then kill anchors.
     for (GameObject* root : std::vector<GameObject*>(scene.roots_)) {
         root->destroy_pending_ = true;
@@ -485,7 +487,7 @@ void Engine::SetScene(std::unique_ptr<Scene> scene) {
     scene_ = std::move(scene);
     scene_->engine_ = this;
     for (std::size_t i = 0; i < scene_->roots_.size(); ++i) scene_->roots_[i]->RefreshHierarchyActive();
-    for (auto& s : systems_) s->OnSceneActivated(*scene_);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneActivated(*scene_);
 }
 
 void Engine::RequestScene(std::unique_ptr<Scene> scene) { pending_scene_ = std::move(scene); }

@@ -1,6 +1,9 @@
 #include "game/player/player_move_controller.h"
 
 #include "engine/scene/registry.h"
+#include "game/director/game_manager.h"
+#include "game/director/message_data.h"
+#include "game/persons/person.h"
 
 namespace st::game {
 
@@ -35,8 +38,7 @@ ST_REGISTER(PlayerMoveController) {
     c.Field("continuousRightController", &PlayerMoveController::continuousRightController);
 
     // characterList, weaponList, rightWeapon, rightHand, leftHand, currentWeapon, targetWeapon,
-    // targetPerson, targetVehicle, currentActionObject, gameManager and messageData join the
-    // registry with their classes.
+    // targetVehicle and currentActionObject join the registry with their classes.
     c.Field("iSelectedCharacterNo", &PlayerMoveController::iSelectedCharacterNo);
     c.Field("iSelectedCharacterId", &PlayerMoveController::iSelectedCharacterId);
     c.Field("iNormalCharacterNo", &PlayerMoveController::iNormalCharacterNo);
@@ -55,10 +57,13 @@ ST_REGISTER(PlayerMoveController) {
     c.Field("iWeaponNo", &PlayerMoveController::iWeaponNo);
     c.Field("iSelectedWeapon", &PlayerMoveController::iSelectedWeapon);
 
+    c.Field("targetPerson", &PlayerMoveController::targetPerson);
     c.Field("isVehicleRide", &PlayerMoveController::isVehicleRide);
     c.Field("root", &PlayerMoveController::root);
     c.Field("vehicles", &PlayerMoveController::vehicles);
     c.Field("playerGroup", &PlayerMoveController::playerGroup);
+    c.Field("gameManager", &PlayerMoveController::gameManager);
+    c.Field("messageData", &PlayerMoveController::messageData);
     c.Field("character", &PlayerMoveController::character);
     c.Field("mainCamera", &PlayerMoveController::mainCamera);
     c.Field("mainCameraBike", &PlayerMoveController::mainCameraBike);

@@ -155,3 +155,32 @@ TEST_F(LifecycleTest, SceneSwitchDestroysTheOldSceneAndWakesTheNewOne) {
 
 }  // namespace
 }  // namespace st::test
+
+namespace st::test {
+namespace {
+
+// A system whose hook creates another system: the engine's walk over its systems must survive
+// the list growing under it.
+struct LateSystem : EngineSystem {
+    explicit LateSystem(Engine&) {}
+    int renders = 0;
+    void OnRender() override { ++renders; }
+};
+struct GrowingSystem : EngineSystem {
+    explicit GrowingSystem(Engine& e) : engine(e) {}
+    Engine& engine;
+    void OnInput() override {
+        for (int i = 0; i < 1; ++i) engine.System<LateSystem>();
+    }
+};
+
+TEST(EngineSystemsTest, AHookMayCreateSystems) {
+    Engine engine(Deterministic());
+    engine.System<GrowingSystem>();
+    engine.Tick();
+    engine.Tick();
+    EXPECT_EQ(engine.System<LateSystem>().renders, 2);
+}
+
+}  // namespace
+}  // namespace st::test

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/log.h"
 #include "engine/scene/asset_paths.h"
 #include "engine/scene/scene_manager.h"
@@ -50,10 +53,13 @@ TEST_F(SceneManagerTest, BackgroundLoadRisesToNinetyPercentThenActivates) {
     auto load = scenes.LoadSceneAsync("Small");
     load->allowSceneActivation = false;
     float last = 0;
-    for (int i = 0; i < 1000 && load->progress() < 0.9f; ++i) {
+    // The loader thread works at its own pace: wait in real time, ticking frames meanwhile.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (load->progress() < 0.9f && std::chrono::steady_clock::now() < give_up) {
         EXPECT_GE(load->progress(), last);
         last = load->progress();
         engine.Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     for (int i = 0; i < 5; ++i) engine.Tick();
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);

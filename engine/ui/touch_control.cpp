@@ -1,0 +1,44 @@
+#include "engine/ui/touch_control.h"
+
+#include "engine/core/game_object.h"
+
+namespace st {
+
+void TouchControl::OnEnable() {
+    if (UiSystem* ui = UiSystem::For(*this)) ui->AddFrameListener(*this);
+}
+
+void TouchControl::OnDisable() {
+    if (UiSystem* ui = UiSystem::Existing(*this)) ui->RemoveFrameListener(*this);
+    if (held_) {
+        held_ = false;
+        OnHoldEnd();
+    }
+}
+
+void TouchControl::OnPointerDown(PointerEventData& data) {
+    if (held_) return;
+    held_ = true;
+    pointer_id_ = data.pointerId;
+    pointer_touch_ = data.isTouch;
+    OnHoldBegin(data);
+}
+
+void TouchControl::OnDrag(PointerEventData& data) {
+    if (Holds(data)) OnHoldMove(data);
+}
+
+void TouchControl::OnPointerUp(PointerEventData& data) {
+    if (!Holds(data)) return;
+    held_ = false;
+    OnHoldEnd();
+}
+
+const UiRect* TouchControl::area() const { return gameObject().GetComponent<UiRect>(); }
+
+float TouchControl::PixelsPerUnit() const {
+    const UiRect* r = area();
+    return r && r->pixelsPerUnit > 0 ? r->pixelsPerUnit : 1.0f;
+}
+
+}  // namespace st

@@ -1,0 +1,26 @@
+#pragma once
+// The turn drag area: how far the pointer holding it moved this frame, in reference units
+// (x right, y up). A finger or the mouse (left button) pressed on the area holds it until
+// released, wherever it goes; the value is (0, 0) in a frame without movement.
+#include "engine/ui/touch_control.h"
+
+namespace st {
+
+class TouchDragArea : public TouchControl {
+    ST_COMPONENT(TouchDragArea)
+public:
+    Vec2 value() const { return value_; }
+    bool pressed() const { return heldByPointer(); }
+
+    void BeforePointerEvents(const Input&) override { value_ = Vec2(0.0f); }
+
+protected:
+    void OnHoldBegin(const PointerEventData&) override {}
+    void OnHoldMove(const PointerEventData& data) override;
+    void OnHoldEnd() override {}
+
+private:
+    Vec2 value_{0, 0};
+};
+
+}  // namespace st

@@ -1,0 +1,153 @@
+#pragma once
+// UiSystem: lays out the rectangles of every canvas, routes pointer events to the widgets,
+// runs the touch widgets and produces the frame's draw data.
+//
+// Each frame, in OnInput (after the InputSystem, which it creates first):
+//   1. the layout pass: for every active root canvas, every active object below it gets its
+//      UiRect's rect (reference units) and, on screen-space canvases, its screenRect (pixels);
+//      an object without a UiRect takes its parent's rectangle;
+//   2. frame listeners (touch widgets) start their frame;
+//   3. pointer events of the mouse (left button, pointer 0) and of every touch (pointer = its
+//      finger id) are routed as pointer_handlers.h describes;
+//   4. frame listeners end their frame (keyboard on the movement stick).
+// So behaviours read this frame's widget values in FixedUpdate, Update and later.
+//
+// Hit testing: the topmost active object under the point that is a raycast target (an
+// enabled Image or Text with raycastTarget, or an enabled touch widget with raycastTarget),
+// on screen-space canvases: a higher canvas sortingOrder is on top; at equal order, the later
+// canvas in the hierarchy; within a canvas, children above their parent and later siblings
+// above earlier ones. World-space canvases are drawn but take no pointer events. Object
+// transforms do not move UI rectangles (only the canvas object's transform places a
+// world-space canvas).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/ui/text/glyph_atlas.h"
+#include "engine/ui/text/text_layout.h"
+#include "engine/ui/ui_draw_list.h"
+#include "engine/ui/widgets.h"
+
+namespace st {
+
+class Input;
+class InputSystem;
+class PointerRouter;
+
+// Widgets that take part in every frame's pointer processing (step 2 and 4 above).
+class UiFrameListener {
+public:
+    virtual void BeforePointerEvents(const Input&) {}
+    virtual void AfterPointerEvents(const Input&) {}
+
+protected:
+    virtual ~UiFrameListener() = default;
+};
+
+class UiSystem : public EngineSystem {
+public:
+    static constexpr float kDefaultScreenWidth = 1280;
+    static constexpr float kDefaultScreenHeight = 590;
+    static constexpr float kDefaultDragThreshold = 10;  // pixels
+
+    explicit UiSystem(Engine& engine);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // The UiSystem of the engine running c's scene (created when absent); nullptr when the
+    // scene is not live.
+    static UiSystem* For(const Component& c);
+    // The same without creating it (for leaving).
+    static UiSystem* Existing(const Component& c);
+
+    // The screen in pixels; the window sets it on every resize. False (and no change) for a
+    // size that is not a finite number of at least 1 pixel each way.
+    bool SetScreenSize(Vec2 pixels);
+    Vec2 screen_size() const { return screen_size_; }
+    float drag_threshold() const { return drag_threshold_; }
+    void SetDragThreshold(float pixels);
+
+    // Lays out every rectangle now (the frame does it by itself; see above).
+    void Layout();
+    // Pixels per reference unit of a canvas on this screen (1 for world-space canvases).
+    float ScaleFactor(const Canvas& canvas) const;
+
+    // The topmost raycast target at a screen point after a fresh layout, or nullptr.
+    GameObject* HitTest(Vec2 screen_point);
+    bool IsPointerOverUi(Vec2 screen_point) { return HitTest(screen_point) != nullptr; }
+
+    // Lays out and fills `out` with this frame's quads. Texts are rasterised into
+    // glyph_atlas() as needed: upload its dirty pages before drawing.
+    void BuildDrawList(UiDrawList& out);
+    GlyphAtlas& glyph_atlas() { return atlas_; }
+    const GlyphAtlas& glyph_atlas() const { return atlas_; }
+
+    // Registration by the components themselves (OnEnable / OnDisable).
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+    void AddFrameListener(UiFrameListener& listener);
+    void RemoveFrameListener(UiFrameListener& listener);
+
+    void OnInput() override;
+    void OnSceneUnloading(Scene& scene) override;
+
+    // The hit test on the current layout, without laying out again (the pointer router).
+    GameObject* HitTestLaidOut(Vec2 screen_point) const;
+    Engine& engine() const { return engine_; }
+
+private:
+    struct Node {
+        GameObject* object = nullptr;
+        UiRect* rect = nullptr;  // null: the object takes its parent's rectangle
+        Vec4 draw{0};            // screen pixels, or canvas units y down (world space)
+    };
+    struct CanvasPass {
+        Canvas* canvas = nullptr;
+        bool screen = true;
+        float scale = 1;  // screen pixels per unit; world space: 1
+        std::size_t first = 0, end = 0;  // nodes
+    };
+    struct TextCacheEntry {
+        std::string text;
+        TextStyle style;
+        TextRect rect;
+        std::uint64_t generation = 0;
+        std::vector<GlyphQuad> quads;
+        bool used = false;
+        bool valid = false;
+    };
+
+    void LayoutCanvas(Canvas& canvas);
+    void Visit(GameObject& object, const Vec4& parent_units, CanvasPass& pass, bool root);
+    std::vector<Canvas*> RootCanvasesInOrder() const;
+    const std::vector<GlyphQuad>* TextQuads(const Text& text, const TextStyle& style, const TextRect& rect);
+    void AppendNode(const Node& node, const CanvasPass& pass, std::vector<UiDrawQuad>& out, UiDrawList& list,
+                    std::unordered_map<std::string, std::uint32_t>& image_index);
+
+    Engine& engine_;
+    InputSystem& input_;
+    Vec2 screen_size_{kDefaultScreenWidth, kDefaultScreenHeight};
+    float drag_threshold_ = kDefaultDragThreshold;
+    std::vector<Canvas*> canvases_;
+    std::vector<UiFrameListener*> listeners_;
+    std::vector<Node> nodes_;
+    std::vector<CanvasPass> passes_;
+    std::unique_ptr<PointerRouter> router_;
+    GlyphAtlas atlas_;
+    std::unordered_map<const Text*, TextCacheEntry> text_cache_;
+    bool fonts_missing_reported_ = false;
+};
+
+// The current engine's screen size in pixels (the default size when no engine runs).
+Vec2 ScreenSize();
+
+// The rectangle (reference units) that the layout pass would give this object now, walking
+// up to its root canvas; an object without a UiRect takes its parent's. Used by Text's
+// preferred height between layout passes.
+Vec4 CurrentUnitsRect(const GameObject& object);
+
+}  // namespace st

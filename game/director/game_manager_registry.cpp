@@ -1,0 +1,86 @@
+#include "engine/scene/registry.h"
+#include "game/director/game_manager.h"
+#include "game/persons/person.h"
+#include "game/persons/place_info.h"
+#include "game/player/player_move_controller.h"
+
+namespace st::game {
+
+ST_REGISTER(GameManager) {
+    c.Field("bannerAdUnitId", &GameManager::bannerAdUnitId);
+    c.Field("rewardAdUnitId", &GameManager::rewardAdUnitId);
+    c.Field("interstitialAdUnitId", &GameManager::interstitialAdUnitId);
+    c.Field("rewardedType", &GameManager::rewardedType);
+    c.Field("prevTime", &GameManager::prevTime);
+    c.Field("fps", &GameManager::fps);
+    c.Field("iHour", &GameManager::iHour);
+    c.Field("iMinute", &GameManager::iMinute);
+    c.Field("iSecond", &GameManager::iSecond);
+    c.Field("googleid", &GameManager::googleid);
+    c.Field("appid", &GameManager::appid);
+    c.Field("lastCoingetAd", &GameManager::lastCoingetAd);
+    c.Field("coingetAdFfequency", &GameManager::coingetAdFfequency);
+    c.Field("canvasPlayerInfo", &GameManager::canvasPlayerInfo);
+    c.Field("canvasPersonInfo", &GameManager::canvasPersonInfo);
+    c.Field("canvasSettings", &GameManager::canvasSettings);
+    c.Field("canvasUI", &GameManager::canvasUI);
+    c.Field("canvasMenu", &GameManager::canvasMenu);
+    c.Field("canvasCommandMenu", &GameManager::canvasCommandMenu);
+    c.Field("canvasGameOver", &GameManager::canvasGameOver);
+    c.Field("canvasBuyRestrant", &GameManager::canvasBuyRestrant);
+    c.Field("canvasVendingMachine", &GameManager::canvasVendingMachine);
+    c.Field("playerGroup", &GameManager::playerGroup);
+    c.Field("playerMoveController", &GameManager::playerMoveController);
+    c.Field("buttonMessage", &GameManager::buttonMessage);
+    c.Field("textMessage", &GameManager::textMessage);
+    c.Field("imageComment", &GameManager::imageComment);
+    c.Field("textComment", &GameManager::textComment);
+    c.Field("textTime", &GameManager::textTime);
+    c.Field("schoolInternal", &GameManager::schoolInternal);
+    c.Field("schoolOutside", &GameManager::schoolOutside);
+    c.Field("chairObjects", &GameManager::chairObjects);
+    c.Field("mainCamera", &GameManager::mainCamera);
+    c.Field("mainCameraBike", &GameManager::mainCameraBike);
+    c.Field("mainCameraCar", &GameManager::mainCameraCar);
+    c.Field("mainCameraInner", &GameManager::mainCameraInner);
+    c.Field("policePersonList", &GameManager::policePersonList);
+    c.Field("studentPersonList", &GameManager::studentPersonList);
+    c.Field("teacherPersonList", &GameManager::teacherPersonList);
+    c.Field("iLanguage", &GameManager::iLanguage);
+    c.Field("placeInfo", &GameManager::placeInfo);
+
+    c.Op("LoadLanguage", &GameManager::LoadLanguage);
+    c.Op("DisplayCanvasUI", &GameManager::DisplayCanvasUI);
+    c.Op("DisplayCanvasMenu", &GameManager::DisplayCanvasMenu);
+    c.Op("DisplayCanvasCommandMenu", &GameManager::DisplayCanvasCommandMenu);
+    c.Op("DisplayCanvasGameOver", &GameManager::DisplayCanvasGameOver);
+    c.Op("DisplayCanvasBuyRestrant", &GameManager::DisplayCanvasBuyRestrant);
+    c.Op("DisplayCanvasVendingMachine", &GameManager::DisplayCanvasVendingMachine);
+    c.Op("ShowCanvasMenu", &GameManager::ShowCanvasMenu);
+    c.Op("CloseCavasMenu", &GameManager::CloseCavasMenu);
+    c.Op("ShowCanvasCommandMenu", &GameManager::ShowCanvasCommandMenu);
+    c.Op("CloseCanvasCommandMenu", &GameManager::CloseCanvasCommandMenu);
+    c.Op("DisplayMessage", &GameManager::DisplayMessage);
+    c.Op("CloseMessage", &GameManager::CloseMessage);
+    c.Op("DisplayComment", &GameManager::DisplayComment);
+    c.Op("CloseComment", &GameManager::CloseComment);
+    c.Op("SetCharacterModeByTime", &GameManager::SetCharacterModeByTime);
+
+    c.Op("SetCharacterFirstPosition", &GameManager::SetCharacterFirstPosition);
+    c.Op("GoSchool", &GameManager::GoSchool);
+    c.Op("GoHome", &GameManager::GoHome);
+    c.Op("GoPcRoom", &GameManager::GoPcRoom);
+    c.Op("GoMeetingRoom1F", &GameManager::GoMeetingRoom1F);
+    c.Op("GoMeetingRoom2F", &GameManager::GoMeetingRoom2F);
+    c.Op("GoRestaurant", &GameManager::GoRestaurant);
+    c.Op("GoToilet", &GameManager::GoToilet);
+    c.Op("GoBackClassroom", &GameManager::GoBackClassroom);
+    c.Op("SetWaitingToAppear", &GameManager::SetWaitingToAppear);
+    c.Op("ReportTeacher", &GameManager::ReportTeacher);
+    c.Op("ReportPolice", &GameManager::ReportPolice);
+    c.Op("StartDispatchVicinity", &GameManager::StartDispatchVicinity);
+    c.Op("ExecuteCommand", &GameManager::ExecuteCommand);
+    c.Op("ExecutionEvent", &GameManager::ExecutionEvent);
+}
+
+}  // namespace st::game

@@ -1,0 +1,205 @@
+#pragma once
+// Person: every non-player character of the town (student, teacher, staff, police officer,
+// animal, cat). Its object carries the navigation agent; a child carries the animation
+// controller; a world-space canvas among the children holds the speech bubble (image and
+// message text), the name plate (text) and the HP bar (slider).
+//
+// A person's day is a series of trips started by the director: each trip copies a seat from
+// PlaceInfo into nextPosition/nextRotation and hands it to the agent; the per-frame step
+// decides arrival itself (squared distance below 1) and snaps onto the seat.
+#include <cstdint>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/list.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/ui/widgets.h"
+#include "game/persons/person_seats.h"
+#include "game/shared/person_enums.h"
+#include "game/shared/reference_report.h"
+
+namespace st::game {
+
+class PlaceInfo;
+class PlayerMoveController;
+class GameManager;
+
+class Person : public Behaviour {
+    ST_COMPONENT(Person)
+public:
+    using PersonMode = game::PersonMode;
+    using PersonType = game::PersonType;
+    using PersonState = game::PersonState;
+    using PersonPlace = game::PersonPlace;
+
+    // Every person starts before the director, which places and dispatches them at its own
+    // start-up and relies on the references, speeds and widgets set here.
+    static constexpr int kExecutionOrder = -100;
+    int ExecutionOrder() const override { return kExecutionOrder; }
+
+    // Squared distance below which a trip or a route waypoint counts as reached.
+    static constexpr float kArrivalSqrDistance = 1.0f;
+    static constexpr float kToiletVisitSeconds = 10.0f;
+
+    void Start() override;
+    void Update() override;
+
+    // References, idling.
+    void ReActive();
+    void SetIdle();
+
+    // Head widgets.
+    void DisplayHP();
+    void CloseHP();
+    void DisplayName();
+    void CloseName();
+    void DisplaySerif(std::string message);
+    void CloseSerif();
+
+    // Trips.
+    void GoSchool();
+    void GoBackClassroom();
+    void GoHome();
+    void GoToilet();
+    void GoRestaurant();
+    void GoPcroom();
+    void Greet();
+
+    // Sent against the player by the director's reports and vicinity dispatch.
+    void StartDispatch();
+
+    // Fields, in declared order.
+    int iLanguage = 0;
+    int iNo = 0;
+    int iHP = 0;
+    int iMoney = 1000;
+    int iMaxHp = 100;
+    int iToilet = 2000;
+    int iToiletLimit = 10000;
+    int iFriendShip = 50;
+    int iRelationShip = -1;
+    std::string strRelationShip;
+    int attackPower = 25;
+    int defensePower = 0;
+    std::string personNameEN;
+    std::string personNameJP;
+    int iClassNo = 0;
+    int iPositionNo = 0;
+    float lastPissTime = 999;
+    float lastPersonPoseTime = 999;
+
+private:
+    float personPoseTimeFrequency = 4;
+
+public:
+    float lastDamageTime = 999;
+
+private:
+    float damegeTimeFrequency = 2;
+
+public:
+    Ref<Animator> _animation;
+    PersonMode personMode = PersonMode::Normal;
+    PersonType personType = PersonType::Student;
+    PersonPlace personPlace = PersonPlace::ClassRoom;
+    PersonPlace defaultPlace = PersonPlace::ClassRoom;
+    PersonState personState = PersonState::Idle;
+    PersonState defaultState = PersonState::Idle;
+    Ref<GameObject> classroom_seat;
+    Ref<GameObject> restrant_seat;
+    Ref<GameObject> target;
+    Ref<GameObject> escapeTarget;
+    float sqrAttackRange = 2;
+    float lastAtackTime = 999;
+    float attackTimeFrequency = 3;
+    float attackTimePersistence = 0.33f;
+    float teacherSpeed = 3.5f;
+    float studentSpeed = 2;
+    float policeSpeed = 3.5f;
+    float catSpeed = 0.6f;
+    float fSwimSpeed = 1;
+    float fWalkSpeed = 2;
+    float fRunSpeed = 3.5f;
+    Vec3 nextPosition{0, 0, 0};
+    Vec3 nextRotation{0, 0, 0};
+    Vec3 orgPosition{0, 0, 0};
+    Vec3 orgRotation{0, 0, 0};
+    List<Vec3> positionList;
+    int iNextPosition = 1;
+    Ref<NavAgent> agent;
+    Ref<GameObject> playerGroup;
+    Ref<PlayerMoveController> playerMoveController;
+    Ref<GameObject> root;
+    Ref<GameManager> gameManager;
+    bool isPoliceReport = false;
+    bool isTeacherReport = false;
+    Ref<Image> imageSerif;
+    Ref<Text> textPersonMessage;
+    Ref<Slider> sliderHp;
+    Ref<Text> textPersonName;
+    float lastMessageTime = 999.9f;
+    float messageTimePersistence = 3;
+    float lastDieTime = 999.9f;
+    float dieTimePersistence = 3;
+    float attackDistance = 1;
+    float lastPersonActionTime = 0;
+    float personActionTimePersistence = 15;
+    Ref<PlaceInfo> placeInfo;
+
+private:
+    // Start-up and ReActive share these finds.
+    void FindPlaceInfo();
+    void FindAgentInChildrenAndStop();
+    void FindPlayerAndDirector();
+    void FindAnimation();
+    void FindWidgets();
+    void PlayDefaultStateAtStart();
+    void BeginRouteAtStart();
+
+    // Common pieces of the trips.
+    void CopyLanguage();
+    void CopyLanguageOrLog();
+    void Say(const char* japanese, const char* english);
+    void Play(const char* state);
+    bool TakeSeat(const SeatTable& table, int index);
+    void TakeSchoolSeat();
+    void HeadFor(float speed);
+    void HeadForKeepingSpeed();
+    bool Arrived() const;
+    void Snap();
+    bool ReturnToSeat(const std::string& start_line, bool from_toilet, const char* leave_line,
+                      const char* japanese, const char* english);
+
+    // Steps of the per-frame step, in their order.
+    void StepSpeechBubble(float dt);
+    void StepDeathCountdown(float dt);
+    void StepHitRecovery(float dt);
+    void StepMode();
+    void StepTripArrival();
+    void StepRoute();
+    void StepToiletVisit(float dt);
+    void StepSeatedPose();
+    void StepAttack();
+    void StepAttackPistol();
+
+    // Arrivals.
+    void ArriveAtSchool();
+    void ArriveHome();
+    void ArriveAtToilet();
+    void ArriveAtRestaurant();
+    void ArriveAtPcRoom();
+
+    Ref<GameObject> PlayerObject() const;
+    void SetWidgetShown(const Component& widget, bool shown);
+
+    ReferenceReport missing_;
+};
+
+// Index of the waypoint after `index` on a route of `count` waypoints: the next one, or 0
+// after the last (and for any index outside the route).
+int NextWaypointIndex(int index, int count);
+
+}  // namespace st::game

@@ -1,0 +1,95 @@
+#include "engine/scene/registry.h"
+#include "game/director/game_manager.h"
+#include "game/persons/person.h"
+#include "game/persons/place_info.h"
+#include "game/player/player_move_controller.h"
+
+namespace st::game {
+
+ST_REGISTER(Person) {
+    c.Field("iLanguage", &Person::iLanguage);
+    c.Field("iNo", &Person::iNo);
+    c.Field("iHP", &Person::iHP);
+    c.Field("iMoney", &Person::iMoney);
+    c.Field("iMaxHp", &Person::iMaxHp);
+    c.Field("iToilet", &Person::iToilet);
+    c.Field("iToiletLimit", &Person::iToiletLimit);
+    c.Field("iFriendShip", &Person::iFriendShip);
+    c.Field("iRelationShip", &Person::iRelationShip);
+    c.Field("strRelationShip", &Person::strRelationShip);
+    c.Field("attackPower", &Person::attackPower);
+    c.Field("defensePower", &Person::defensePower);
+    c.Field("personNameEN", &Person::personNameEN);
+    c.Field("personNameJP", &Person::personNameJP);
+    c.Field("iClassNo", &Person::iClassNo);
+    c.Field("iPositionNo", &Person::iPositionNo);
+    c.Field("lastPissTime", &Person::lastPissTime);
+    c.Field("lastPersonPoseTime", &Person::lastPersonPoseTime);
+    c.Field("lastDamageTime", &Person::lastDamageTime);
+    c.Field("_animation", &Person::_animation);
+    c.Field("personMode", &Person::personMode);
+    c.Field("personType", &Person::personType);
+    c.Field("personPlace", &Person::personPlace);
+    c.Field("defaultPlace", &Person::defaultPlace);
+    c.Field("personState", &Person::personState);
+    c.Field("defaultState", &Person::defaultState);
+    c.Field("classroom_seat", &Person::classroom_seat);
+    c.Field("restrant_seat", &Person::restrant_seat);
+    c.Field("target", &Person::target);
+    c.Field("escapeTarget", &Person::escapeTarget);
+    c.Field("sqrAttackRange", &Person::sqrAttackRange);
+    c.Field("lastAtackTime", &Person::lastAtackTime);
+    c.Field("attackTimeFrequency", &Person::attackTimeFrequency);
+    c.Field("attackTimePersistence", &Person::attackTimePersistence);
+    c.Field("teacherSpeed", &Person::teacherSpeed);
+    c.Field("studentSpeed", &Person::studentSpeed);
+    c.Field("policeSpeed", &Person::policeSpeed);
+    c.Field("catSpeed", &Person::catSpeed);
+    c.Field("fSwimSpeed", &Person::fSwimSpeed);
+    c.Field("fWalkSpeed", &Person::fWalkSpeed);
+    c.Field("fRunSpeed", &Person::fRunSpeed);
+    c.Field("nextPosition", &Person::nextPosition);
+    c.Field("nextRotation", &Person::nextRotation);
+    c.Field("orgPosition", &Person::orgPosition);
+    c.Field("orgRotation", &Person::orgRotation);
+    c.Field("positionList", &Person::positionList);
+    c.Field("iNextPosition", &Person::iNextPosition);
+    c.Field("agent", &Person::agent);
+    c.Field("playerGroup", &Person::playerGroup);
+    c.Field("playerMoveController", &Person::playerMoveController);
+    c.Field("root", &Person::root);
+    c.Field("gameManager", &Person::gameManager);
+    c.Field("isPoliceReport", &Person::isPoliceReport);
+    c.Field("isTeacherReport", &Person::isTeacherReport);
+    c.Field("imageSerif", &Person::imageSerif);
+    c.Field("textPersonMessage", &Person::textPersonMessage);
+    c.Field("sliderHp", &Person::sliderHp);
+    c.Field("textPersonName", &Person::textPersonName);
+    c.Field("lastMessageTime", &Person::lastMessageTime);
+    c.Field("messageTimePersistence", &Person::messageTimePersistence);
+    c.Field("lastDieTime", &Person::lastDieTime);
+    c.Field("dieTimePersistence", &Person::dieTimePersistence);
+    c.Field("attackDistance", &Person::attackDistance);
+    c.Field("lastPersonActionTime", &Person::lastPersonActionTime);
+    c.Field("personActionTimePersistence", &Person::personActionTimePersistence);
+    c.Field("placeInfo", &Person::placeInfo);
+
+    c.Op("ReActive", &Person::ReActive);
+    c.Op("SetIdle", &Person::SetIdle);
+    c.Op("DisplayHP", &Person::DisplayHP);
+    c.Op("CloseHP", &Person::CloseHP);
+    c.Op("DisplayName", &Person::DisplayName);
+    c.Op("CloseName", &Person::CloseName);
+    c.Op("DisplaySerif", &Person::DisplaySerif);
+    c.Op("CloseSerif", &Person::CloseSerif);
+    c.Op("GoSchool", &Person::GoSchool);
+    c.Op("GoBackClassroom", &Person::GoBackClassroom);
+    c.Op("GoHome", &Person::GoHome);
+    c.Op("GoToilet", &Person::GoToilet);
+    c.Op("GoRestaurant", &Person::GoRestaurant);
+    c.Op("GoPcroom", &Person::GoPcroom);
+    c.Op("Greet", &Person::Greet);
+    c.Op("StartDispatch", &Person::StartDispatch);
+}
+
+}  // namespace st::game
