@@ -99,6 +99,7 @@ def build(town):
     for level, walls in ((GROUND, GROUND_WALLS), (UPPER, UPPER_WALLS)):
         _inner_walls(structure, internal, level, walls)
     _furnish(internal)
+    _stage(structure.group("TheaterStage"))
     _shell_outside(outside)
 
 
@@ -399,12 +400,18 @@ def _cafeteria(g):
     F.tv_set(g, "tv", -2.0, UPPER + 2.3, -1.65, 180)
 
 
-def _theater(g):
-    stage = Rect(59.0, 3.5, 63.85, 17.5)
-    g.box_span("stage", stage.x0, GROUND, stage.z0, stage.x1, GROUND + 0.8, stage.z1, P.STAGE,
-               Kind.WALKABLE)
-    stairs(g, "stageSteps", stage.x0 - 0.9, 16.5, "+x", 1.5, GROUND, GROUND + 0.8, P.STAGE,
+STAGE = Rect(59.0, 3.5, 63.85, 17.5)
+
+
+def _stage(g):
+    """The theater's stage is a floor: it stays with the structure."""
+    s = STAGE
+    g.box_span("stage", s.x0, GROUND, s.z0, s.x1, GROUND + 0.8, s.z1, P.STAGE, Kind.WALKABLE)
+    stairs(g, "stageSteps", s.x0 - 0.9, 16.5, "+x", 1.5, GROUND, GROUND + 0.8, P.STAGE,
            base=GROUND)
+
+
+def _theater(g):
     g.box_span("curtain", 63.5, GROUND + 0.8, 3.5, 63.8, GROUND + 3.7, 17.5, P.CURTAIN, Kind.DECOR)
     for i, x in enumerate((40.5, 43.0, 45.5, 48.0, 50.5, 53.0, 55.5)):
         g.box_span(f"bench{i}", x - 0.2, GROUND, 4.0, x + 0.2, GROUND + 0.45, 13.0, P.BENCH,
