@@ -7,6 +7,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
+#include "engine/scene/rapid_parse.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_file.h"
 
@@ -104,6 +105,7 @@ BENCHMARK(BM_PrefabInstance)->Arg(1000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 namespace {
+// nlohmann's parser alone, on the same text (the loader used it for files before RapidJSON).
 void BM_ParseOnly20k(benchmark::State& state) {
     const std::string text = BigScene(100, 199);
     for (auto _ : state) {
@@ -112,4 +114,16 @@ void BM_ParseOnly20k(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParseOnly20k)->Unit(benchmark::kMillisecond);
+
+// The parse the loader does now: RapidJSON with the checks that keep it in step with nlohmann.
+void BM_ParseRapidOnly20k(benchmark::State& state) {
+    const std::string text = BigScene(100, 199);
+    for (auto _ : state) {
+        rapidjson::MemoryPoolAllocator<> pool(text.size());
+        rapidjson::Document doc(&pool);
+        if (!st::ParseWithRapidJson(text, doc).ok) state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(doc.IsObject());
+    }
+}
+BENCHMARK(BM_ParseRapidOnly20k)->Unit(benchmark::kMillisecond);
 }  // namespace

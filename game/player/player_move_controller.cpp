@@ -1,11 +1,213 @@
 #include "game/player/player_move_controller.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/fault.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/touch_pad.h"
 #include "game/director/game_manager.h"
 #include "game/director/message_data.h"
+#include "game/frontend/information.h"
 #include "game/persons/person.h"
+#include "game/player/player_animations.h"
+#include "game/player/player_labels.h"
+#include "game/player/player_physics.h"
+#include "game/player/player_state_choice.h"
+#include "game/shared/language.h"
+#include "game/shared/log_text.h"
 
 namespace st::game {
+namespace {
+
+GameObject& Required(GameObject* object, const char* name) {
+    if (!object) ThrowMissing(name, "GameObject");
+    return *object;
+}
+
+// Normalised linear interpolation of rotations, the shorter way round.
+Quat LerpRotation(const Quat& from, Quat to, float t) {
+    if (glm::dot(from, to) < 0.0f) to = -to;
+    return glm::normalize(Quat(from.w + (to.w - from.w) * t, from.x + (to.x - from.x) * t,
+                               from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t));
+}
+
+WeaponType HeldKind(const PlayerMoveController& p) {
+    return p.WeaponInHand() ? p.currentWeapon->weaponType : WeaponType::None;
+}
+
+}  // namespace
+
+void PlayerMoveController::Awake() {
+    _node = &gameObject();
+    GameObject* pad = rightController.Get();
+    if (TouchPad* touch = pad ? pad->GetComponent<TouchPad>() : nullptr)
+        rightPadListener_ = touch->AddListener(*this, [this](Vec2 value) { RightController_TouchEvent(value); });
+}
+
+void PlayerMoveController::OnDestroy() {
+    GameObject* pad = rightController.Get();
+    if (TouchPad* touch = pad ? pad->GetComponent<TouchPad>() : nullptr; touch && rightPadListener_)
+        touch->RemoveListener(rightPadListener_);
+    rightPadListener_ = 0;
+}
+
+void PlayerMoveController::Start() {
+    messageData = Required(FindObject("MessageData"), "MessageData").GetComponentInChildren<MessageData>();
+    frameCount = 0;
+    prevTime = 0;
+    playerState = PlayerState::Idle;
+    _animation = gameObject().GetComponentInChildren<Animator>();
+    root = FindObject("Root");
+    vehicles = FindObject("Vehicles");
+    gameManager = root->GetComponentInChildren<GameManager>();
+    if (!director_) director_ = MakeSceneDirectorLink(gameManager, messageData);
+    playerGroup = FindObject("PlayerGroup");
+
+    iSelectedCharacterNo = Information::iSelectedCharacterNo;
+    SwitchCharacterByNo(iSelectedCharacterNo);
+
+    // The holder is hidden while no weapon is held, so hidden objects count.
+    rightWeapon = root->GetComponentInChildren<RightWeapon>(true);
+    GameObject& model = characterList[iSelectedCharacterId]->gameObject();
+    leftHand = model.GetComponentInChildren<LeftHand>();
+    rightHand = model.GetComponentInChildren<RightHand>();
+
+    canvasMenu->SetActive(false);
+    canvasCommandMenu->SetActive(false);
+    canvasPersonInfo->SetActive(false);
+    mainCamera->SetActive(true);
+    mainCameraBike->SetActive(false);
+    mainCameraCar->SetActive(false);
+    mainCameraInner->SetActive(false);
+
+    LoadLanguage();
+}
+
+DirectorLink& PlayerMoveController::director() const {
+    if (!director_) ThrowMissing("gameManager", "GameManager");
+    return *director_;
+}
+
+void PlayerMoveController::Update() {
+    frameCount += 1;
+    lastAttackTime += Time::deltaTime();
+    RefreshLabels();
+    ReadFrameRate();
+
+    if (playerState == PlayerState::Die) return;
+    if (iHp <= 0) {
+        playerState = PlayerState::Die;
+        director().ShowGameOver();
+        return;
+    }
+    if (RidesBus()) return;  // a passenger neither moves nor changes state
+
+    const StickReading stick = ReadMovementStick(*_movementJoystick);
+    controllerMoveX = stick.value.x;
+    controllerMoveY = stick.value.y;
+    if (inputType == InputType::NewJoystick) MoveByStick(stick);
+    ApplyStateChoice();
+    if (inputType == InputType::Normal && continuousRightController) UpdateAim(ReadTouchPad(*rightController));
+}
+
+void PlayerMoveController::RefreshLabels() {
+    const auto texts = PlayerLabels(iLanguage, iHp, iMoney, strNameEN, strNameJP);
+    if (!texts) return;
+    textHp->text = texts->hp;
+    textMoney->text = texts->money;
+    textName->text = texts->name;
+}
+
+void PlayerMoveController::ReadFrameRate() {
+    const std::optional<int> reading = FrameRateReading(frameCount, Time::realtimeSinceStartup(), prevTime);
+    if (!reading) return;
+    fps = float(*reading);
+    textFps->text = FrameRateLabel(*reading);
+    frameCount = 0;
+    prevTime = float(Time::realtimeSinceStartup());
+}
+
+bool PlayerMoveController::RidesBus() const {
+    // A rider whose vehicle reference is gone rides nothing that could be a bus.
+    const Vehicle* vehicle = targetVehicle.Get();
+    return isVehicleRide && vehicle && vehicle->vehicleType == VehicleType::Bus;
+}
+
+void PlayerMoveController::MoveByStick(const StickReading& stick) {
+    const float dt = Time::deltaTime();
+    PlayerPhysics& physics = CurrentPlayerPhysics();
+    PhysicsBody& body = *_characterBody;
+    const Vec3 velocity = physics.BodyVelocity(body);
+    if (stick.pressed) {
+        if (isVehicleRide) {
+            if (Vehicle* vehicle = targetVehicle.Get()) vehicle->transform().SetLocalRotation(Quat(1, 0, 0, 0));
+        }
+        Transform& model = _characternode->transform();
+        const Quat toward = LookRotation(Vec3(stick.value.x, 0, stick.value.y), kUp);
+        model.SetLocalRotation(LerpRotation(model.localRotation(), toward, std::min(dt * 20.0f, 1.0f)));
+        const Vec3 local(stick.value.x * speedMovements, velocity.y, stick.value.y * speedMovements);
+        physics.SetBodyVelocity(body, _node->transform().TransformDirection(local));
+    } else {
+        physics.SetBodyVelocity(body, Vec3(0, velocity.y, 0));
+    }
+    Transform& node = _node->transform();
+    const float yaw = node.localEulerAngles().y + ReadTurnDrag(*_rotationTouchArea).x * dt * 8.0f;
+    node.SetLocalEulerAngles(Vec3(0, yaw, 0));
+}
+
+void PlayerMoveController::ApplyStateChoice() {
+    StateInputs in;
+    in.state = playerState;
+    in.x = controllerMoveX;
+    in.y = controllerMoveY;
+    in.riding = isVehicleRide;
+    in.lastAttackTime = lastAttackTime;
+    in.attackTimePersistence = attackTimePersistence;
+    const StateChoice choice = ChooseState(in);
+    if (choice.logTag) Log::Info(std::string(choice.logTag) + " カーソル移動量 :" + LogNumber(choice.m));
+    switch (choice.action) {
+        case StateAction::Keep: return;
+        case StateAction::Sit: SetStateAndPlay(PlayerState::Sit, "Sit"); return;
+        case StateAction::Idle: SetStateAndPlay(PlayerState::Idle, "Idle"); return;
+        case StateAction::Run: DoRun(); return;
+        case StateAction::Walk: DoWalk(); return;
+    }
+}
+
+void PlayerMoveController::SetStateAndPlay(PlayerState state, const char* animation) {
+    playerState = state;
+    _animation->Play(animation);
+}
+
+bool PlayerMoveController::WeaponInHand() const { return doesWeaponHave && currentWeapon; }
+
+void PlayerMoveController::DoRun() {
+    if (const char* animation = MoveAnimation(MoveKind::Run, WeaponInHand(), HeldKind(*this)))
+        SetStateAndPlay(PlayerState::Run, animation);
+}
+
+void PlayerMoveController::DoWalk() {
+    if (const char* animation = MoveAnimation(MoveKind::Walk, WeaponInHand(), HeldKind(*this)))
+        SetStateAndPlay(PlayerState::Walk, animation);
+}
+
+void PlayerMoveController::DoShoot() {
+    if (const char* animation = MoveAnimation(MoveKind::Shoot, WeaponInHand(), HeldKind(*this)))
+        SetStateAndPlay(PlayerState::Shoot, animation);
+}
+
+void PlayerMoveController::RightController_TouchEvent(Vec2 value) {
+    if (!continuousRightController) UpdateAim(value);
+}
+
+void PlayerMoveController::UpdateAim(Vec2) {
+    // The hook checks for a head to aim and defines no aim.
+    if (!headTrans) return;
+}
 
 ST_REGISTER(PlayerMoveController) {
     c.Field("iHp", &PlayerMoveController::iHp);
@@ -37,8 +239,8 @@ ST_REGISTER(PlayerMoveController) {
     c.Field("fps", &PlayerMoveController::fps);
     c.Field("continuousRightController", &PlayerMoveController::continuousRightController);
 
-    // characterList, weaponList, rightWeapon, rightHand, leftHand, currentWeapon, targetWeapon,
-    // targetVehicle and currentActionObject join the registry with their classes.
+    // currentActionObject joins the registry with its class.
+    c.Field("characterList", &PlayerMoveController::characterList);
     c.Field("iSelectedCharacterNo", &PlayerMoveController::iSelectedCharacterNo);
     c.Field("iSelectedCharacterId", &PlayerMoveController::iSelectedCharacterId);
     c.Field("iNormalCharacterNo", &PlayerMoveController::iNormalCharacterNo);
@@ -53,11 +255,18 @@ ST_REGISTER(PlayerMoveController) {
     c.Field("_rotationTouchArea", &PlayerMoveController::_rotationTouchArea);
     c.Field("leftController", &PlayerMoveController::leftController);
     c.Field("rightController", &PlayerMoveController::rightController);
+    c.Field("weaponList", &PlayerMoveController::weaponList);
+    c.Field("rightWeapon", &PlayerMoveController::rightWeapon);
+    c.Field("rightHand", &PlayerMoveController::rightHand);
+    c.Field("leftHand", &PlayerMoveController::leftHand);
     c.Field("doesWeaponHave", &PlayerMoveController::doesWeaponHave);
+    c.Field("currentWeapon", &PlayerMoveController::currentWeapon);
+    c.Field("targetWeapon", &PlayerMoveController::targetWeapon);
     c.Field("iWeaponNo", &PlayerMoveController::iWeaponNo);
     c.Field("iSelectedWeapon", &PlayerMoveController::iSelectedWeapon);
 
     c.Field("targetPerson", &PlayerMoveController::targetPerson);
+    c.Field("targetVehicle", &PlayerMoveController::targetVehicle);
     c.Field("isVehicleRide", &PlayerMoveController::isVehicleRide);
     c.Field("root", &PlayerMoveController::root);
     c.Field("vehicles", &PlayerMoveController::vehicles);
@@ -95,6 +304,18 @@ ST_REGISTER(PlayerMoveController) {
     c.Field("textRewardAd", &PlayerMoveController::textRewardAd);
     c.Field("textSave", &PlayerMoveController::textSave);
     c.Field("places", &PlayerMoveController::places);
+    c.Field("headTrans", &PlayerMoveController::headTrans);
+
+    c.Op("DoRun", &PlayerMoveController::DoRun);
+    c.Op("DoWalk", &PlayerMoveController::DoWalk);
+    c.Op("DoShoot", &PlayerMoveController::DoShoot);
+    c.Op("SwitchCharacterByNo", &PlayerMoveController::SwitchCharacterByNo);
+    c.Op("SwitchCharacterCloth", &PlayerMoveController::SwitchCharacterCloth);
+    c.Op("LoadLanguage", &PlayerMoveController::LoadLanguage);
+    c.Op("SetLanguage", &PlayerMoveController::SetLanguage);
+    c.Op("ChangeLanguage", &PlayerMoveController::ChangeLanguage);
+    c.Op("SaveLanguage", &PlayerMoveController::SaveLanguage);
+    c.Op("ContinuousRightController", &PlayerMoveController::ContinuousRightController);
 }
 
 }  // namespace st::game

@@ -3,6 +3,7 @@
 // "PlayerGroup". It holds the player's figures, the action state, the shown character model
 // and its equipment, the touch controls and every scene reference the player's logic uses.
 // Persons read its iLanguage and its position; the director reads and writes its figures.
+#include <memory>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -12,22 +13,20 @@
 #include "engine/core/ref.h"
 #include "engine/physics/physics_body.h"
 #include "engine/ui/widgets.h"
+#include "game/persons/vehicle.h"
+#include "game/player/character.h"
+#include "game/player/director_link.h"
+#include "game/player/player_controls.h"
+#include "game/player/weapon.h"
 #include "game/shared/player_enums.h"
 
 namespace st::game {
 
-// Classes of other parts of the game that the controller refers to. Their references stay
-// out of the registry until the classes exist in full.
+// Classes of other parts of the game that the controller refers to.
 class Person;
-class Vehicle;
 class ActionEventObject;
 class GameManager;
 class MessageData;
-class Character;
-class Weapon;
-class RightWeapon;
-class RightHand;
-class LeftHand;
 
 class PlayerMoveController : public Behaviour {
     ST_COMPONENT(PlayerMoveController)
@@ -36,6 +35,12 @@ public:
     using WeaponType = game::WeaponType;
     using PlayerClothes = game::PlayerClothes;
     using InputType = game::InputType;
+
+    // Clothes kinds of SwitchCharacterCloth (ordered unlike PlayerClothes).
+    static constexpr int CLOTH_NORMAL = game::CLOTH_NORMAL;
+    static constexpr int CLOTH_BATHING = game::CLOTH_BATHING;
+    static constexpr int CLOTH_BATHTOWEL = game::CLOTH_BATHTOWEL;
+    static constexpr int CLOTH_POOL = game::CLOTH_POOL;
 
     // Figures of the player.
     int iHp = 100;
@@ -136,6 +141,51 @@ public:
     Ref<Text> textRewardAd;
     Ref<Text> textSave;
     List<Vec3> places{Vec3{0, 0, 0}, Vec3{0, 0, 0}};  // the player's own jump points
+    Ref<GameObject> headTrans;  // the head node; the aim hook only checks it
+
+    // Engine entry points: creation, start-up, frame update.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Movement animations by the weapon in the hand; each sets its state.
+    void DoRun();
+    void DoWalk();
+    void DoShoot();
+
+    // Characters and clothes.
+    void SwitchCharacterByNo(int iSwitchCharacterNo);
+    void SwitchCharacterCloth(int iSelectedCloth);
+
+    // Menu language: loaded from the save store at start, cycled by the menu, saved on demand.
+    void LoadLanguage();
+    void SetLanguage();
+    void ChangeLanguage();
+    void SaveLanguage();
+
+    // Aim hook of the right touch pad. UpdateAim defines no aim.
+    void ContinuousRightController(bool value) { continuousRightController = value; }
+    void RightController_TouchEvent(Vec2 value);
+    void UpdateAim(Vec2 value);
+
+    // Whether a weapon is in the hand (held and present).
+    bool WeaponInHand() const;
+
+    // Replaces the link to the director and text tables that start-up makes (tests).
+    void UseDirectorLink(std::unique_ptr<DirectorLink> link) { director_ = std::move(link); }
+    DirectorLink& director() const;
+
+private:
+    void RefreshLabels();
+    void ReadFrameRate();
+    void MoveByStick(const StickReading& stick);
+    void ApplyStateChoice();
+    void SetStateAndPlay(PlayerState state, const char* animation);
+    bool RidesBus() const;
+
+    std::unique_ptr<DirectorLink> director_;
+    int rightPadListener_ = 0;  // the subscription to the right pad's event, 0 for none
 };
 
 }  // namespace st::game

@@ -1,0 +1,160 @@
+#include "game/player/camera_controller.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/fault.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/widgets.h"
+#include "game/player/camera_smoothing.h"
+#include "game/shared/log_text.h"
+
+namespace st::game {
+namespace {
+
+// Euler readings are in [0, 360); a camera looking slightly up reads near 360. As a signed
+// pitch it clamps to its own small angle instead of to the top limit.
+float SignedDegrees(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
+
+}  // namespace
+
+void CameraController::Start() {
+    GameObject* camera = FindWithTag("MainCamera");
+    if (!camera) ThrowMissing("cameraNode", "MainCamera");
+    cameraNode = camera;
+    cameraCC = CurrentPlayerPhysics().RequireMover(*camera, MoverShape{0.5f, 0.5f, Vec3(0, 0, 0)});
+    pivotOffset = Vec3(0, piovtY, 0);
+    const Vec3 angles = camera->transform().eulerAngles();
+    x = targetX = angles.y;
+    y = targetY = ClampAngle(SignedDegrees(angles.x), yMinLimit, yMaxLimit);
+    targetDistance = distance;
+
+    Canvas* canvas = gameObject().scene().FindComponent<Canvas>();
+    if (!canvas) ThrowMissing("canvas for the finger markers", "Canvas");
+    const float size = ScreenHeight() * 0.25f * 0.4f;
+    firstPointerObj = &CreateMarker("FirstPointer", canvas->gameObject(), size);
+    secondPointerObj = &CreateMarker("SecondPointer", canvas->gameObject(), size);
+}
+
+GameObject& CameraController::CreateMarker(const char* name, GameObject& canvas, float size) {
+    GameObject& marker = gameObject().scene().CreateObject(name, &canvas);
+    UiRect& rect = marker.AddComponent<UiRect>();
+    rect.anchorMin = rect.anchorMax = Vec2(0, 0);  // placed by screen position
+    rect.sizeDelta = Vec2(size, size);
+    marker.AddComponent<Image>().sprite = pointerTex;
+    marker.SetActive(false);
+    return marker;
+}
+
+void CameraController::PlaceMarker(GameObject& marker, const Vec2& position) {
+    if (UiRect* rect = marker.GetComponent<UiRect>()) rect->anchoredPosition = position;
+}
+
+void CameraController::PointerDown(const PointerInput& e) {
+    if (firstPointerId == -1) {
+        firstPointerId = e.pointerId;
+        firstPointerObj->SetActive(true);
+        PlaceMarker(*firstPointerObj, e.position);
+        Log::Info("bd=" + LogVector(e.position));
+    } else if (secondPointerId == -1) {
+        secondPointerId = e.pointerId;
+        secondPointerObj->SetActive(true);
+        PlaceMarker(*secondPointerObj, e.position);
+    }
+    Log::Info("pointerDrown=" + LogVector(e.position));
+}
+
+void CameraController::PointerUp(const PointerInput& e) {
+    if (e.pointerId == firstPointerId) {
+        firstPointerId = -1;
+        firstPointerObj->SetActive(false);
+    }
+    if (e.pointerId == secondPointerId) {
+        secondPointerId = -1;
+        secondPointerObj->SetActive(false);
+    }
+    Log::Info("pointerUp=" + LogVector(e.position));
+}
+
+void CameraController::Dragged(const PointerInput& e) {
+    const bool first = firstPointerId != -1;
+    const bool second = secondPointerId != -1;
+    if (first && second) {
+        Pinch(e);
+    } else if (second) {
+        PlaceMarker(*secondPointerObj, e.position);
+        Orbit(e);
+    } else if (first) {
+        PlaceMarker(*firstPointerObj, e.position);
+        Orbit(e);
+    }
+}
+
+void CameraController::Pinch(const PointerInput& e) {
+    if (e.pointerId == firstPointerId) {
+        firstDragPos = e.position;
+        PlaceMarker(*firstPointerObj, e.position);
+    } else if (e.pointerId == secondPointerId) {
+        secondDragPos = e.position;
+        PlaceMarker(*secondPointerObj, e.position);
+    }
+    const float spacing = std::fabs(firstDragPos.x - secondDragPos.x);
+    if (isFirstZoom) {
+        firstDragOffset = spacing;
+        isFirstZoom = false;
+        return;
+    }
+    if (spacing > firstDragOffset) targetDistance -= zoomSpeed;  // spreading brings it nearer
+    else if (spacing < firstDragOffset) targetDistance += zoomSpeed;
+    else return;
+    firstDragOffset = spacing;
+    targetDistance = std::max(minDistance, std::min(targetDistance, maxDistance));
+}
+
+void CameraController::Orbit(const PointerInput& e) {
+    targetX += e.delta.x * xSpeed;
+    targetY = ClampAngle(targetY - e.delta.y * ySpeed, yMinLimit, yMaxLimit);
+}
+
+void CameraController::CameraSet() {
+    const float dt = Time::deltaTime();
+    x = SmoothDampAngle(x, targetX, xVelocity, kSmoothTime, dt);
+    y = SmoothDampAngle(y, targetY, yVelocity, kSmoothTime, dt);
+    const Quat rotation = QuatFromEuler(Vec3(y, x, 0));
+    distance = SmoothDamp(distance, targetDistance, zoomVelocity, kSmoothTime, dt);
+    const Vec3 wanted = rotation * Vec3(0, 0, -distance) + player->transform().position() + pivotOffset;
+    Transform& camera = cameraNode->transform();
+    camera.SetRotation(rotation);
+    const Vec3 way = wanted - camera.position();
+    if (way != Vec3(0, 0, 0)) {
+        if (!cameraCC) ThrowMissing("cameraCC", "CharacterMover");
+        cameraCC->Move(way);
+    }
+}
+
+ST_REGISTER(CameraController) {
+    c.Field("player", &CameraController::player);
+    c.Field("pointerTex", &CameraController::pointerTex);
+    c.Field("piovtY", &CameraController::piovtY);
+    c.Field("distance", &CameraController::distance);
+    c.Field("minDistance", &CameraController::minDistance);
+    c.Field("maxDistance", &CameraController::maxDistance);
+    c.Field("zoomSpeed", &CameraController::zoomSpeed);
+    c.Field("xSpeed", &CameraController::xSpeed);
+    c.Field("ySpeed", &CameraController::ySpeed);
+    c.Field("yMinLimit", &CameraController::yMinLimit);
+    c.Field("yMaxLimit", &CameraController::yMaxLimit);
+    c.Field("x", &CameraController::x);
+    c.Field("y", &CameraController::y);
+    c.Field("targetX", &CameraController::targetX);
+    c.Field("targetY", &CameraController::targetY);
+    c.Field("targetDistance", &CameraController::targetDistance);
+    c.Field("firstPointerId", &CameraController::firstPointerId);
+    c.Field("secondPointerId", &CameraController::secondPointerId);
+    c.Op("CameraSet", &CameraController::CameraSet);
+}
+
+}  // namespace st::game

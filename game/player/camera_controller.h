@@ -1,0 +1,75 @@
+#pragma once
+// CameraController: the orbit camera around the player. One finger dragging on the camera's
+// touch area orbits it; two fingers pinch-zoom it (by their horizontal spacing); every finger
+// down is marked on screen. The drag pad calls CameraSet once per physics step, which glides
+// the camera toward its targets (critically damped, 0.3 s) and moves it by its own character
+// mover so that walls stop it.
+#include <memory>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "game/player/player_controls.h"
+#include "game/player/player_physics.h"
+
+namespace st::game {
+
+class CameraController : public Behaviour, public PointerDownHandler, public PointerUpHandler, public DragHandler {
+    ST_COMPONENT(CameraController)
+public:
+    static constexpr float kSmoothTime = 0.3f;
+
+    Ref<GameObject> player;
+    std::string pointerTex;  // picture of the finger markers
+    float piovtY = 0;        // height of the orbit centre above the player
+    float distance = 5.0f;
+    float minDistance = 2.0f;
+    float maxDistance = 7.0f;
+    float zoomSpeed = 0.2f;
+    float xSpeed = 0.3f;
+    float ySpeed = 0.3f;
+    float yMinLimit = -15.0f;
+    float yMaxLimit = 90.0f;
+    Vec3 pivotOffset{0, 0, 0};
+    float x = 0;
+    float y = 0;
+    float targetX = 0;
+    float targetY = 0;
+    float targetDistance = 0;
+    float xVelocity = 1;
+    float yVelocity = 1;
+    float zoomVelocity = 1;
+    std::unique_ptr<CharacterMotion> cameraCC;
+    Ref<GameObject> cameraNode;
+    int firstPointerId = -1;
+    int secondPointerId = -1;
+    Vec2 firstDragPos{0, 0};
+    Vec2 secondDragPos{0, 0};
+    bool isFirstZoom = true;
+    float firstDragOffset = 0;
+    Ref<GameObject> firstPointerObj;
+    Ref<GameObject> secondPointerObj;
+
+    void Start() override;
+
+    // Fingers on the camera's touch area (y up, see PointerInput).
+    void PointerDown(const PointerInput& e);
+    void PointerUp(const PointerInput& e);
+    void Dragged(const PointerInput& e);
+
+    // The UI's pointer events on the area.
+    void OnPointerDown(PointerEventData& data) override { PointerDown(PointerFromUi(data, ScreenHeight())); }
+    void OnPointerUp(PointerEventData& data) override { PointerUp(PointerFromUi(data, ScreenHeight())); }
+    void OnDrag(PointerEventData& data) override { Dragged(PointerFromUi(data, ScreenHeight())); }
+
+    void CameraSet();
+
+private:
+    void Pinch(const PointerInput& e);
+    void Orbit(const PointerInput& e);
+    GameObject& CreateMarker(const char* name, GameObject& canvas, float size);
+    static void PlaceMarker(GameObject& marker, const Vec2& position);
+};
+
+}  // namespace st::game

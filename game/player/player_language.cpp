@@ -1,0 +1,58 @@
+// The menu language: loaded from the save store, labels in the current language, cycling and
+// saving. The player's own labels follow from the next frame.
+#include <string>
+#include <vector>
+
+#include "game/player/player_move_controller.h"
+#include "game/shared/language.h"
+#include "engine/store/store_system.h"
+
+namespace st::game {
+namespace {
+
+constexpr const char* kLanguageKey = "iLanguage";
+
+// A text table as a checked list named after its field, so a short table reports itself.
+List<std::string> Table(const DirectorLink& texts, const char* name) {
+    List<std::string> table(texts.Table(name));
+    table.SetLabel(name);
+    return table;
+}
+
+void LabelList(List<Ref<Text>>& labels, const List<std::string>& table) {
+    for (int i = 0; i < labels.Count(); ++i) labels[i]->text = table[i];
+}
+
+}  // namespace
+
+void PlayerMoveController::LoadLanguage() {
+    const SaveStore& save = GameSaveStore();
+    iLanguage = save.HasKey(kLanguageKey) ? save.LoadInt(kLanguageKey, 0) : 0;
+    SetLanguage();
+}
+
+void PlayerMoveController::SetLanguage() {
+    const DirectorLink& texts = director();
+    textChangeLanguage->text = Table(texts, "languageList")[iLanguage];
+    if (!IsKnownLanguage(iLanguage)) return;
+    const bool english = iLanguage == kLanguageEnglish;
+    const List<std::string> message = Table(texts, english ? "message_en" : "message_jp");
+    textRewardAd->text = message[0];
+    textSave->text = message[1];
+    LabelList(textGoList, Table(texts, english ? "goList_en" : "goList_jp"));
+    LabelList(textEventList, Table(texts, english ? "eventList_en" : "eventList_jp"));
+    LabelList(textPersonActionList, Table(texts, english ? "personActionList_en" : "personActionList_jp"));
+}
+
+void PlayerMoveController::ChangeLanguage() {
+    const int names = int(director().Table("languageList").size());
+    iLanguage = iLanguage + 1 < names ? iLanguage + 1 : 0;
+    director().WriteDirectorLanguage(iLanguage);
+    SetLanguage();
+}
+
+void PlayerMoveController::SaveLanguage() {
+    GameSaveStore().SaveInt(kLanguageKey, iLanguage);
+}
+
+}  // namespace st::game
