@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/scene/scene_file.h"
 #include "tests/game/town/nav_boxes.h"
 
 namespace st::test {

@@ -6,7 +6,7 @@ from . import furniture as F
 from . import palette as P
 from . import seats as S
 from .geometry import Rect, subtract
-from .pieces import shell, stair_rail, stairs
+from .pieces import flight_length, shell, stair_rail, stairs
 from .prefab import Kind
 
 PAVE_TOP = -0.1  # the paving the buildings stand on
@@ -111,7 +111,7 @@ def pool(g):
     b = POOL_BASIN
     g.box_span("basinFloor", b.x0, PAVE_TOP, b.z0, b.x1, POOL_FLOOR, b.z1, P.POOL_FLOOR,
                Kind.WALKABLE)
-    run = 1.5
+    run = flight_length(POOL_FLOOR, POOL_DECK)
     stairs(g, "basinSteps", b.x0 + 1.0, b.z1 - run, "+z", 2.0, POOL_FLOOR, POOL_DECK, P.POOL_DECK,
            base=POOL_FLOOR)
     g.box_span("water", b.x0, POOL_FLOOR, b.z0, b.x1, POOL_WATER, b.z1, P.WATER, Kind.DECOR,
@@ -124,10 +124,9 @@ def pool(g):
                    b.z0 - 0.15, P.WHITE, Kind.SOLID)
     # Stairs up from the campus, landing on the deck's east edge.
     sz, sw = 81.25, 2.5
-    run = 6.3
-    used = stairs(g, "stairs", POOL_BASE.x1 + run, sz, "-x", sw, PAVE_TOP, POOL_DECK, P.STAIR,
-                  base=PAVE_TOP)
-    assert abs(used - run) < 1e-9, used
+    run = flight_length(PAVE_TOP, POOL_DECK)
+    stairs(g, "stairs", POOL_BASE.x1 + run, sz, "-x", sw, PAVE_TOP, POOL_DECK, P.STAIR,
+           base=PAVE_TOP)
     for name, z in (("railSouth", sz - sw / 2 - 0.03), ("railNorth", sz + sw / 2 + 0.03)):
         stair_rail(g, name, POOL_BASE.x1 + run, z, "-x", run, PAVE_TOP, POOL_DECK)
     # Fence round the deck, open at the top of the stairs.

@@ -132,7 +132,7 @@ def tree(g, name, x, z, ground, height=5.0, crown=3.0, color=P.LEAVES):
     g.box(name + "Trunk", (x, ground + height * 0.3, z), (0.35, height * 0.6, 0.35), P.TRUNK,
           Kind.SOLID)
     g.box(name + "Crown", (x, ground + height * 0.6 + crown * 0.35, z), (crown, crown * 0.8, crown),
-          color, Kind.DECOR)
+          color, Kind.DECOR, shadows=True, mesh="Sphere")
 
 
 def bench(g, name, x, z, ground, along="x", length=1.8):

@@ -5,10 +5,13 @@ from . import palette as P
 from .geometry import Opening, Rect, subtract, wall_pieces
 from .prefab import Kind
 
-# Persons and the player climb stairs one step at a time: each rise stays below the navigation
-# climb (0.35) and the character's step offset (0.3).
-STEP_RISE_MAX = 0.2
-STEP_RUN = 0.3
+# A flight of stairs is drawn as solid steps (obstacles to navigation) with an invisible walkable
+# ramp laid over their nosings: the navigation mesh and the character both follow the ramp.
+# The voxelised navigation mesh only accepts slopes whose rise per cell keeps neighbouring cells
+# within the climb (0.35), which a staircase's sharp edges break but a plane below about 30
+# degrees keeps; the rise of a step stays under the character's step offset (0.3) anyway.
+STEP_RISE_MAX = 0.18
+STEP_RUN = 0.33
 DOOR_HEIGHT = 2.2
 
 
@@ -74,13 +77,19 @@ def floor(g, name, rect, top, color, thickness=0.3, holes=()):
                    r.x1, top, r.z1, color, Kind.WALKABLE)
 
 
+def flight_length(y0, y1):
+    """Horizontal length of the steps of a flight from y0 to y1 (see stairs)."""
+    n = max(1, math.ceil((y1 - y0) / STEP_RISE_MAX - 1e-9))
+    return STEP_RUN * (n - 1)
+
+
 def stairs(g, name, x, z, direction, width, y0, y1, color=P.STAIR, base=None):
     """A straight flight from height y0 up to y1, starting at (x, z) and rising along
     `direction` ('+x', '-x', '+z', '-z'); `width` is across, centred on the start line.
 
-    The flight has n rises of at most STEP_RISE_MAX; its n - 1 steps are solid walkable blocks
-    down to `base`, and the n-th rise lands on the floor that must start at the returned
-    distance from (x, z).
+    The flight has n rises of at most STEP_RISE_MAX: n - 1 solid steps down to `base`, then the
+    n-th rise onto the upper floor, which must start at the returned distance from (x, z). The
+    ramp over the nosings begins one step's run before the first step, on the lower floor.
     """
     n = max(1, math.ceil((y1 - y0) / STEP_RISE_MAX - 1e-9))
     rise = (y1 - y0) / n
@@ -92,11 +101,33 @@ def stairs(g, name, x, z, direction, width, y0, y1, color=P.STAIR, base=None):
         top = y0 + k * rise
         if axis == "x":
             g.box_span(f"{name}_{k}", x + a, base, z - width / 2, x + b, top, z + width / 2,
-                       color, Kind.WALKABLE)
+                       color, Kind.SOLID)
         else:
             g.box_span(f"{name}_{k}", x - width / 2, base, z + a, x + width / 2, top, z + b,
-                       color, Kind.WALKABLE)
-    return STEP_RUN * (n - 1)
+                       color, Kind.SOLID)
+    length = STEP_RUN * (n - 1)
+    _ramp(g, name + "Ramp", x, z, axis, sign, width, -STEP_RUN, length, y0, y1)
+    return length
+
+
+def _ramp(g, name, x, z, axis, sign, width, start, end, y0, y1, thickness=0.3):
+    """A slab whose top runs from (start, y0) to (end, y1) along the flight's axis."""
+    run = end - start
+    slope = math.degrees(math.atan2(y1 - y0, run))
+    span = math.hypot(run, y1 - y0)
+    mid = (start + end) / 2
+    # The centre lies half the thickness below the middle of the top line.
+    down = thickness / 2
+    c_along = mid + down * math.sin(math.radians(slope))
+    c_y = (y0 + y1) / 2 - down * math.cos(math.radians(slope))
+    if axis == "x":
+        center = (x + sign * c_along, c_y, z)
+        g.box(name, center, (span, thickness, width), P.STAIR, Kind.RAMP,
+              rotation=(0, 0, slope if sign > 0 else -slope))
+    else:
+        center = (x, c_y, z + sign * c_along)
+        g.box(name, center, (width, thickness, span), P.STAIR, Kind.RAMP,
+              rotation=(-slope if sign > 0 else slope, 0, 0))
 
 
 def stair_rail(g, name, x, z, direction, length, y0, y1, height=0.9, color=P.RAIL):

@@ -19,6 +19,7 @@ class Kind(Enum):
     PROP = "prop"           # chairs, glass, small things: drawn and solid, ignored by navigation
     DECOR = "decor"         # lines, panels, water, open doors: drawn only
     BLOCKER = "blocker"     # invisible obstacle: solid and blocks navigation, not drawn
+    RAMP = "ramp"           # invisible walkable slope over a flight of steps: solid, walked on
 
 
 @dataclass(frozen=True)
@@ -70,11 +71,11 @@ def nav_geometry(area):
 
 def components_for(kind, color, shadows, mesh):
     comps = []
-    if kind != Kind.BLOCKER:
+    if kind not in (Kind.BLOCKER, Kind.RAMP):
         comps.append(mesh_renderer(color, shadows, mesh))
     if kind != Kind.DECOR:
         comps.append(box_collider())
-    if kind == Kind.WALKABLE:
+    if kind in (Kind.WALKABLE, Kind.RAMP):
         comps.append(nav_geometry("Walkable"))
     elif kind in (Kind.SOLID, Kind.BLOCKER):
         comps.append(nav_geometry("Obstacle"))

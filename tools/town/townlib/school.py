@@ -5,13 +5,11 @@ Objects go to three groups:
   schoolInternal   furniture, boards, TV sets, taps, open doors, window panes seen from inside
   schoolOutside    roof, parapet, facade trims, entrance canopy, window panes seen from outside
 """
-import math
-
 from . import furniture as F
 from . import palette as P
 from . import seats as S
-from .geometry import Rect
-from .pieces import STEP_RISE_MAX, STEP_RUN, door, floor, forward, stairs, wall, windows
+from .geometry import Rect, subtract
+from .pieces import door, flight_length, floor, forward, stairs, wall, windows
 from .prefab import Kind
 
 X0, X1, Z0, Z1 = -8.0, 64.0, -18.0, 19.0
@@ -99,6 +97,7 @@ def build(town):
     for level, walls in ((GROUND, GROUND_WALLS), (UPPER, UPPER_WALLS)):
         _inner_walls(structure, internal, level, walls)
     _furnish(internal)
+    _ceilings(internal)
     _stage(structure.group("TheaterStage"))
     _shell_outside(outside)
 
@@ -108,7 +107,7 @@ def stair_hole():
 
 
 def _stair_run():
-    return STEP_RUN * (math.ceil((UPPER - GROUND) / STEP_RISE_MAX - 1e-9) - 1)
+    return flight_length(GROUND, UPPER)
 
 
 def _floors(structure):
@@ -119,6 +118,18 @@ def _floors(structure):
     for name, (rect, color) in UPPER_ROOMS.items():
         holes = [stair_hole()] if name == "stairHall2F" else []
         floor(g, name, rect, UPPER, color, SLAB, holes)
+
+
+def _ceilings(internal):
+    """Light ceilings under the upper floor and the roof, seen from inside only."""
+    for suffix, rooms, top in (("1F", GROUND_ROOMS, GROUND_WALL_TOP),
+                               ("2F", UPPER_ROOMS, UPPER_WALL_TOP)):
+        g = internal.group("Ceilings" + suffix)
+        for name, (rect, _) in rooms.items():
+            holes = [stair_hole()] if name == "stairHall1F" else []
+            for i, r in enumerate(subtract(rect, holes)):
+                g.box_span(name if i == 0 else f"{name}_{i}", r.x0, top - 0.03, r.z0, r.x1, top,
+                           r.z1, P.CEILING, Kind.DECOR)
 
 
 def _stairs(structure):
@@ -307,7 +318,7 @@ def _pc_room(g):
         F.monitor(g, f"monitor{i}", x + f[0] * 0.55, z, GROUND + 0.72, h + 180)
     F.table(g, "teacherDesk", -6.5, 16.8, -4.5, 17.6, GROUND)
     F.monitor(g, "teacherMonitor", -5.5, 17.3, GROUND + 0.72, 180)
-    F.blackboard(g, "whiteboard", "x", 19, -6.5, -1.0, GROUND, -1, OUTER_T)
+    F.blackboard(g, "whiteboard", "x", 2, -6.5, -1.0, GROUND, +1)
     F.tv_set(g, "tv", 3.75, GROUND + 2.3, 17.5, 270)
 
 
@@ -328,7 +339,7 @@ def _principal(g):
     F.sofa(g, "sofaNorth", 58.0, 9.6, 62.0, 10.4, UPPER)
     F.table(g, "lowTable", 58.8, 7.2, 61.2, 8.8, UPPER, 0.4)
     F.shelf(g, "trophies", 63.4, 1.0, 63.8, 7.0, UPPER)
-    g.box_span("portrait", 55.5, UPPER + 1.7, 18.8, 57.0, UPPER + 2.6, 18.84, P.SHELF, Kind.DECOR)
+    g.box_span("portrait", 47.1, UPPER + 1.7, 12.0, 47.14, UPPER + 2.6, 13.5, P.SHELF, Kind.DECOR)
     F.tv_set(g, "tv", 47.25, UPPER + 2.3, 4.0, 90)
 
 
@@ -355,8 +366,6 @@ def _toilets(internal):
     toilet_row(g, "row1", S.TOILET_SEATS[6][0], zs, S.TOILET_SEATS[6][3], UPPER, 37 + INNER_T / 2)
     for i, x in enumerate((40.0, 41.0, 43.0, 44.0)):
         F.sink_with_tap(g, f"sink{i}", x, Z1 - OUTER_T / 2 - 0.225, UPPER, 0)
-    g.box_span("mirror", 39.6, UPPER + 1.2, Z1 - 0.2, 44.4, UPPER + 2.0, Z1 - 0.16, P.GLASS,
-               Kind.DECOR)
 
     g = internal.group("toiletWest2F")
     toilet_row(g, "row2", S.TOILET_SEATS[12][0], zs, S.TOILET_SEATS[12][3], UPPER, 18 - INNER_T / 2)
@@ -376,15 +385,15 @@ def _meeting_rooms(internal):
     for i, z in enumerate((-12.2, -10.5, -8.8)):
         F.chair(g, f"chairW{i}", (-6.0, GROUND, z, 90), GROUND)
         F.chair(g, f"chairE{i}", (0.0, GROUND, z, 270), GROUND)
-    F.blackboard(g, "whiteboard", "x", -18, -6.0, 0.0, GROUND, +1, OUTER_T)
-    F.tv_set(g, "tv", -7.75, GROUND + 1.5, -10.5, 90)
+    F.blackboard(g, "whiteboard", "z", 3, -14.0, -8.0, GROUND, -1)
+    F.tv_set(g, "tv", 2.75, GROUND + 1.5, -5.5, 270)
 
     g = internal.group("meetingRoom2F")
     F.table(g, "table", 56.0, -13.0, 61.0, -8.0, UPPER)
     for i, z in enumerate((-12.2, -10.5, -8.8)):
         F.chair(g, f"chairW{i}", (55.5, UPPER, z, 90), UPPER)
         F.chair(g, f"chairE{i}", (61.5, UPPER, z, 270), UPPER)
-    F.tv_set(g, "tv", 63.75, UPPER + 1.5, -10.5, 270)
+    F.tv_set(g, "tv", 53.25, UPPER + 1.5, -15.5, 90)
 
 
 def _cafeteria(g):
@@ -407,8 +416,8 @@ def _stage(g):
     """The theater's stage is a floor: it stays with the structure."""
     s = STAGE
     g.box_span("stage", s.x0, GROUND, s.z0, s.x1, GROUND + 0.8, s.z1, P.STAGE, Kind.WALKABLE)
-    stairs(g, "stageSteps", s.x0 - 0.9, 16.5, "+x", 1.5, GROUND, GROUND + 0.8, P.STAGE,
-           base=GROUND)
+    stairs(g, "stageSteps", s.x0 - flight_length(GROUND, GROUND + 0.8), 16.5, "+x", 1.5, GROUND,
+           GROUND + 0.8, P.STAGE, base=GROUND)
 
 
 def _theater(g):
