@@ -6,9 +6,12 @@
 #include <iostream>
 #include <thread>
 
+#include "apps/schooltown/bake_navmesh.h"
 #include "apps/schooltown/driver.h"
 #include "apps/schooltown/driver_ad_commands.h"
 #include "apps/schooltown/driver_input_commands.h"
+#include "apps/schooltown/driver_screenshot_command.h"
+#include "apps/schooltown/window_runner.h"
 #include "engine/platform/current_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -36,7 +39,7 @@ int CheckScene(const std::string& file) {
 
 EngineConfig ConfigFor(const Options& o) {
     EngineConfig c;
-    if (o.fixed_dt || o.drive) {
+    if (o.fixed_dt || o.drive || !o.screenshot.empty()) {
         c.deterministic = true;
         c.fixed_frame_dt = o.fixed_dt.value_or(1.0f / 60.0f);
     }
@@ -98,6 +101,7 @@ int RunApp(const Options& o) {
     if (!o.check_scene.empty()) return CheckScene(o.check_scene);
     if (!LoadProgramSettings(o)) return kExitFailure;
     platform::SetDataDirFlag(o.data_dir);
+    if (!o.bake_navmesh.empty()) return BakeNavmeshCommand(o.bake_navmesh);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -110,8 +114,13 @@ int RunApp(const Options& o) {
         Driver driver(engine);
         AddAdCommands(driver, engine);
         AddInputCommands(driver, engine);
+        AddScreenshotCommand(driver, engine);
         return driver.Run(std::cin, std::cout);
     }
+
+    // The window (window_runner.h): the default, and --screenshot's hidden one.
+    if (!o.screenshot.empty()) return RunScreenshot(o, engine);
+    if (!o.headless) return RunWindow(o, engine, [] { return g_stop != 0; });
 
     if (!scenes.LoadSceneNow(o.scene)) {
         std::cerr << "schooltown: scene '" << o.scene << "' did not load\n";

@@ -1,5 +1,6 @@
 #pragma once
-// The program's modes: headless runner, automation driver, scene check; the window joins later.
+// The program's modes: the game window (the default), headless runner, automation driver,
+// screenshots, scene check.
 #include "apps/schooltown/options.h"
 
 namespace st::app {

@@ -36,7 +36,8 @@ Options:
   --help                 show this text and exit
   --version              print the version and exit
   --scene NAME           scene to start (default GameScene)
-  --headless             run without a window
+  --headless             run without a window (by default the game opens its window:
+                         F11 switches fullscreen, F3 shows frame time, draw calls, triangles)
   --fixed-dt DT          deterministic frames of DT seconds each (tests, recordings)
   --frames N             stop after N frames
   --seconds S            stop after S seconds of game time
@@ -47,13 +48,15 @@ Options:
   --settings FILE        settings file (default assets/config/settings.json)
   --check-scene FILE     validate a scene file without running it
   --bake-navmesh SCENE   bake the navigation mesh of a scene into the cache and exit
-  --screenshot FILE      render the frames given by --frames, write FILE (PNG) and exit
+  --screenshot FILE      render the frames given by --frames (default 1) in a hidden window,
+                         deterministically, write the last one to FILE (PNG) and exit
   --drive                automation driver: JSON requests on stdin, replies on stdout
                          (deterministic at 1/60 s unless --fixed-dt says otherwise)
 
 Exit codes:
   0  success
   1  failure: a scene did not load, a check found errors, a run could not start
+     (the game window or the screenshot's OpenGL context could not be made)
   2  usage error: an unknown or malformed option
 )";
 }
@@ -119,6 +122,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown option '" + a + "' (see --help)";
             return std::nullopt;
         }
+    }
+    if (!o.screenshot.empty() && (o.drive || o.headless)) {
+        error = "--screenshot renders in a hidden window; it does not go with --drive or --headless";
+        return std::nullopt;
+    }
+    if (!o.screenshot.empty() && o.frames && *o.frames < 1) {
+        error = "--screenshot needs --frames of at least 1";
+        return std::nullopt;
     }
     return o;
 }

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <thread>
 
+#include <glm/common.hpp>
+
 #include "engine/nav/hash.h"
 #include "engine/nav/tile_builder.h"
 
@@ -44,6 +46,30 @@ std::vector<std::vector<int>> BucketTriangles(const BakeInput& input, const Tile
         for (int tz = tz0; tz <= tz1; ++tz)
             for (int tx = tx0; tx <= tx1; ++tx)
                 buckets[std::size_t(tz) * std::size_t(grid.tiles_x) + std::size_t(tx)].push_back(static_cast<int>(t));
+    }
+    return buckets;
+}
+
+// Blocked volumes per tile, by the same rule as triangles.
+std::vector<std::vector<int>> BucketVolumes(const BakeInput& input, const TileGrid& grid, float cell_size) {
+    std::vector<std::vector<int>> buckets(std::size_t(grid.tiles_x) * std::size_t(grid.tiles_z));
+    const float border = static_cast<float>(grid.border_cells) * cell_size;
+    for (std::size_t v = 0; v < input.blocked.size(); ++v) {
+        glm::vec2 lo = input.blocked[v].footprint[0], hi = lo;
+        for (const glm::vec2& p : input.blocked[v].footprint) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        const auto tile_of = [&](float world, float origin, int count) {
+            return std::clamp(static_cast<int>(std::floor((world - origin) / grid.tile_world_size)), 0, count - 1);
+        };
+        const int tx0 = tile_of(lo.x - border, grid.bounds_min.x, grid.tiles_x);
+        const int tx1 = tile_of(hi.x + border, grid.bounds_min.x, grid.tiles_x);
+        const int tz0 = tile_of(lo.y - border, grid.bounds_min.z, grid.tiles_z);
+        const int tz1 = tile_of(hi.y + border, grid.bounds_min.z, grid.tiles_z);
+        for (int tz = tz0; tz <= tz1; ++tz)
+            for (int tx = tx0; tx <= tx1; ++tx)
+                buckets[std::size_t(tz) * std::size_t(grid.tiles_x) + std::size_t(tx)].push_back(static_cast<int>(v));
     }
     return buckets;
 }
@@ -95,6 +121,15 @@ std::string ValidateBakeInput(const BakeInput& input) {
         if (input.areas[t] != NavArea::Obstacle && input.areas[t] != NavArea::Walkable)
             return "triangle " + std::to_string(t) + " has an unknown area";
     }
+    for (std::size_t v = 0; v < input.blocked.size(); ++v) {
+        const BlockedVolume& b = input.blocked[v];
+        const std::string name = "blocked volume " + std::to_string(v);
+        if (b.footprint.size() < 3 || b.footprint.size() > 64) return name + " needs 3 to 64 footprint corners";
+        for (const glm::vec2& p : b.footprint)
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return name + " has a corner that is not finite";
+        if (!std::isfinite(b.y_min) || !std::isfinite(b.y_max) || b.y_min > b.y_max)
+            return name + " needs finite y_min <= y_max";
+    }
     return {};
 }
 
@@ -119,6 +154,16 @@ std::uint64_t BakeKey(const BakeInput& input, const BakeSettings& s) {
     h.U64(input.indices.size());
     for (std::uint32_t i : input.indices) h.U32(i);
     for (NavArea a : input.areas) h.U8(static_cast<std::uint8_t>(a));
+    h.U64(input.blocked.size());
+    for (const BlockedVolume& b : input.blocked) {
+        h.U64(b.footprint.size());
+        for (const glm::vec2& p : b.footprint) {
+            h.F32(p.x);
+            h.F32(p.y);
+        }
+        h.F32(b.y_min);
+        h.F32(b.y_max);
+    }
     return h.Value();
 }
 
@@ -153,6 +198,7 @@ BakeResult Bake(const BakeInput& input, const BakeSettings& settings, int thread
         return result;
     }
     const std::vector<std::vector<int>> buckets = BucketTriangles(input, grid, settings.cell_size);
+    const std::vector<std::vector<int>> volume_buckets = BucketVolumes(input, grid, settings.cell_size);
 
     std::vector<std::vector<std::uint8_t>> tile_data(tile_count);
     std::vector<std::string> tile_errors(tile_count);
@@ -161,7 +207,7 @@ BakeResult Bake(const BakeInput& input, const BakeSettings& settings, int thread
         for (std::size_t i = next++; i < tile_count; i = next++) {
             const int tx = static_cast<int>(i % std::size_t(grid.tiles_x));
             const int tz = static_cast<int>(i / std::size_t(grid.tiles_x));
-            BuildTile(input, settings, grid, tx, tz, buckets[i], &tile_data[i], &tile_errors[i]);
+            BuildTile(input, settings, grid, tx, tz, {buckets[i], volume_buckets[i]}, &tile_data[i], &tile_errors[i]);
         }
     };
     const int workers = std::clamp(threads, 1, 64);

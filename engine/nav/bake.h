@@ -11,7 +11,7 @@
 namespace st::nav {
 
 // Bumped whenever the bake pipeline changes what it produces, so old caches stop matching.
-inline constexpr std::uint32_t kBakePipelineVersion = 1;
+inline constexpr std::uint32_t kBakePipelineVersion = 2;
 
 struct BakeResult {
     NavMeshData mesh;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace st::nav {
@@ -14,10 +15,23 @@ namespace st::nav {
 // The values are the Recast/Detour area ids.
 enum class NavArea : std::uint8_t { Obstacle = 0, Walkable = 1 };
 
+// A solid region nobody stands inside, such as a building: voxelising surfaces leaves the floor
+// under a closed box walkable, so every floor within the prism (a convex x/z footprint, either
+// winding, between y_min and y_max) is removed, and the walkable area around it keeps the agent
+// radius away from it.
+struct BlockedVolume {
+    std::vector<glm::vec2> footprint;  // (x, z) corners, at least 3
+    float y_min = 0.0f;
+    float y_max = 0.0f;
+
+    bool operator==(const BlockedVolume&) const = default;
+};
+
 struct BakeInput {
     std::vector<glm::vec3> vertices;
     std::vector<std::uint32_t> indices;  // three per triangle
     std::vector<NavArea> areas;          // one per triangle
+    std::vector<BlockedVolume> blocked;
 };
 
 // Lengths in world units, angles in degrees. Cell sizes set the voxel grid the bake runs on;

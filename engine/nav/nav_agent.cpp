@@ -4,31 +4,79 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/nav/nav_system.h"
 #include "engine/scene/registry.h"
 
 namespace st {
+namespace {
+bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
 
 bool NavAgent::SetDestination(const Vec3& d) {
+    if (!Finite(d)) {
+        Log::Error("NavAgent on " + gameObject().Path() + ": SetDestination: the destination is not finite");
+        return false;
+    }
+    // Behaviours that follow something set it every frame: the same point keeps the plan.
+    const bool same = has_destination_ && d == destination_;
     destination_ = d;
     has_destination_ = true;
+    if (system_ && system_->hasNavMesh()) return (same && system_->OnMesh(*this)) || system_->SetDestination(*this);
     return true;
+}
+
+void NavAgent::Stop() {
+    isStopped = true;
+    if (system_) system_->ApplyStopped(*this);
+}
+
+void NavAgent::Resume() {
+    isStopped = false;
+    if (system_) system_->ApplyStopped(*this);
 }
 
 void NavAgent::ResetPath() {
     has_destination_ = false;
     velocity_ = Vec3(0);
+    if (system_) system_->ClearDestination(*this);
 }
 
 bool NavAgent::Warp(const Vec3& position) {
+    if (!Finite(position)) {
+        Log::Error("NavAgent on " + gameObject().Path() + ": Warp: the position is not finite");
+        return false;
+    }
+    if (system_ && system_->hasNavMesh()) return system_->Warp(*this, position);
     transform().SetPosition(position);
     velocity_ = Vec3(0);
     return true;
 }
 
+bool NavAgent::hasPath() const {
+    if (system_ && system_->hasNavMesh()) return system_->HasPath(*this);
+    return has_destination_;
+}
+
 float NavAgent::remainingDistance() const {
+    if (system_ && system_->hasNavMesh()) return system_->RemainingDistance(*this);
     if (!has_destination_) return 0;
     return glm::length(destination_ - transform().position());
+}
+
+void NavAgent::TurnAlong(const Vec3& direction, float dt) {
+    if (direction.x * direction.x + direction.z * direction.z < 1e-8f || !(dt > 0)) return;
+    // Heading only: the yaw that turns +Z onto the direction.
+    const float yaw = std::atan2(direction.x, direction.z);
+    const Quat want(std::cos(yaw * 0.5f), 0.0f, std::sin(yaw * 0.5f), 0.0f);
+    const Quat have = transform().rotation();
+    const float cos_half = std::min(1.0f, std::abs(glm::dot(have, want)));
+    if (cos_half > 1.0f - 1e-7f) return;  // already facing that way
+    const float angle = glm::degrees(2.0f * std::acos(cos_half));
+    const float max_turn = angularSpeed * dt;
+    transform().SetRotation(angle <= max_turn ? want : glm::slerp(have, want, max_turn / angle));
 }
 
 void NavAgent::StepStraight(float dt) {
@@ -49,13 +97,7 @@ void NavAgent::StepStraight(float dt) {
     velocity_ = dir * next_speed;
     const float step = std::min(dist, next_speed * dt);
     transform().SetPosition(pos + dir * step);
-    if (updateRotation && (dir.x * dir.x + dir.z * dir.z) > 1e-8f) {
-        const Quat want = LookRotation(Vec3(dir.x, 0, dir.z));
-        const Quat have = transform().rotation();
-        const float angle = glm::degrees(glm::angle(glm::inverse(have) * want));
-        const float max_turn = angularSpeed * dt;
-        transform().SetRotation(angle <= max_turn || angle < 1e-3f ? want : glm::slerp(have, want, max_turn / angle));
-    }
+    if (updateRotation) TurnAlong(dir, dt);
 }
 
 void NavAgent::OnEnable() {
@@ -64,19 +106,7 @@ void NavAgent::OnEnable() {
 
 void NavAgent::OnDisable() {
     velocity_ = Vec3(0);
-    if (Engine* e = gameObject().scene().engine()) e->System<NavSystem>().Unregister(*this);
-}
-
-void NavSystem::Register(NavAgent& agent) {
-    if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
-}
-
-void NavSystem::Unregister(NavAgent& agent) {
-    agents_.erase(std::remove(agents_.begin(), agents_.end(), &agent), agents_.end());
-}
-
-void NavSystem::OnAfterUpdate(float dt) {
-    for (NavAgent* a : agents_) engine_.Guard(*a, "navigate", [&] { a->StepStraight(dt); });
+    if (system_) system_->Unregister(*this);
 }
 
 ST_REGISTER(NavAgent) {

@@ -1,11 +1,25 @@
 #pragma once
-// NavAgent: moves its object toward a destination every frame. On a baked navigation mesh it
-// walks the mesh as part of the crowd; in a scene without one it walks straight. Arrival is for
-// behaviours to decide: the agent only slows to a halt at the destination.
+// NavAgent: moves its object toward a destination every frame. In a scene with NavGeometry it
+// walks the baked navigation mesh as a member of the NavSystem's crowd (paths around obstacles,
+// local avoidance between agents); in a scene without any it walks in a straight line. Arrival
+// is for behaviours to decide: the agent only slows to a halt at the destination.
+//
+// On the mesh: the agent joins the crowd when it is enabled and leaves when disabled, keeping
+// its destination for when it comes back. Each frame the system hands it the fields set since
+// (speed, acceleration, isStopped), steps the crowd, writes the crowd position into the transform
+// and, with updateRotation, turns it along the velocity. A position set on the transform by hand
+// (a snap, a teleport) moves the agent there as Warp does. radius and height are read when it
+// joins. An agent placed away from the mesh stays where it is until its transform is moved near
+// the mesh.
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/nav/agent_id.h"
 
 namespace st {
+
+class NavSystem;
 
 class NavAgent : public Component {
     ST_COMPONENT(NavAgent)
@@ -16,34 +30,56 @@ public:
     float angularSpeed = 720.0f; // degrees per second when turning along the velocity
     float radius = 0.5f;
     float height = 2.0f;
-    float stoppingDistance = 0.0f;
+    float stoppingDistance = 0.0f;  // the straight-line walk halts this far from the destination
     bool updateRotation = true;  // turn the object along its velocity
     bool isStopped = false;      // a stopped agent holds still and keeps its destination
 
-    // Sets the destination (any time). False when the agent cannot take one now.
+    // Sets the destination (any time; kept while the agent is disabled). On the mesh a point off
+    // it leads to its nearest mesh point, an unreachable one to the closest point the path
+    // reaches. Setting the point it already has keeps the current plan. False for a point that
+    // is not finite, or when the agent is off the mesh now (the destination is kept for when it
+    // gets on).
     bool SetDestination(const Vec3& destination);
     const Vec3& destination() const { return destination_; }
     bool hasDestination() const { return has_destination_; }
-    void Stop() { isStopped = true; }
-    void Resume() { isStopped = false; }
+    void Stop();
+    void Resume();
     void ResetPath();
-    // Moves the agent and its object at once.
+    // Moves the agent and its object at once, keeping the destination. On the mesh the object
+    // lands on the mesh point nearest `position`; false (nothing moved) when no mesh is near.
     bool Warp(const Vec3& position);
 
     const Vec3& velocity() const { return velocity_; }
-    bool hasPath() const { return has_destination_; }
+    // On the mesh: true while a planned path is followed (not yet in the frame the destination
+    // is set). Straight: true with a destination.
+    bool hasPath() const;
+    // Along the path; 0 without a destination; on the mesh, infinity until the path is planned.
     float remainingDistance() const;
 
-    // Called by the navigation system each frame.
+    // Called by the navigation system each frame in scenes without a mesh.
     void StepStraight(float dt);
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class NavSystem;
+    // Turns toward the horizontal part of `direction` at angularSpeed.
+    void TurnAlong(const Vec3& direction, float dt);
+
     Vec3 destination_{0, 0, 0};
     Vec3 velocity_{0, 0, 0};
     bool has_destination_ = false;
+
+    // Crowd membership, kept by the NavSystem.
+    NavSystem* system_ = nullptr;
+    nav::AgentId crowd_id_;
+    std::uint64_t synced_version_ = 0;  // transform version after the system last wrote it
+    Vec3 synced_position_{0, 0, 0};     // the position it wrote
+    bool off_mesh_ = false;               // the last join failed: no mesh near the object
+    std::uint64_t off_mesh_version_ = 0;  // transform version at that failure
+    float applied_speed_ = 0.0f;
+    float applied_acceleration_ = 0.0f;
+    bool applied_stopped_ = false;
 };
 
 }  // namespace st

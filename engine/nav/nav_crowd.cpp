@@ -19,6 +19,8 @@ constexpr int kCorridorPolygons = 255;  // dtCrowd corridors hold 256; setCorrid
 constexpr int kExtendBelow = 32;        // top up a corridor when fewer polygons are left
 constexpr int kPlannerNodes = 65535;    // Detour's node pool maximum: whole-town searches
 constexpr int kLocalQueryNodes = 512;
+constexpr std::uint32_t kCoarseCornerInterval = 8;  // coarse walkers look ahead every 8 updates
+constexpr float kCornerReached = 0.1f;
 
 struct CrowdDeleter {
     void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
@@ -50,6 +52,8 @@ struct Slot {
     glm::vec3 path_end{0.0f};
     std::vector<dtPolyRef> tail;  // planned polygons beyond the corridor
     dtPolyRef corridor_last = 0;  // the corridor's last polygon when it was handed over
+    bool coarse = false;          // outside the detail area in this update
+    std::uint8_t next_corner = 0;  // coarse walk: the corner it heads for
 };
 
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -152,6 +156,11 @@ public:
     std::vector<std::uint32_t> free_slots;
     int agent_count = 0;
     std::vector<dtPolyRef> scratch;
+    bool detail_area = false;
+    glm::vec3 detail_center{0.0f};
+    float detail_radius = 0.0f;
+    std::uint32_t update_count = 0;
+    std::vector<Slot*> coarse;
 
     CrowdPtr MakeCrowd(int capacity) const {
         CrowdPtr c(dtAllocCrowd());
@@ -289,6 +298,82 @@ public:
             dtVset(agent->vel, 0, 0, 0);
             dtVset(agent->dvel, 0, 0, 0);
             dtVset(agent->nvel, 0, 0, 0);
+        }
+    }
+
+    // Takes the agents outside the detail area out of this dtCrowd update. They stay active in
+    // the pool otherwise, so that dtCrowd never hands their slots to new agents.
+    void SetAsideCoarse() {
+        coarse.clear();
+        if (!detail_area) return;
+        const float r2 = detail_radius * detail_radius;
+        for (Slot& slot : slots) {
+            if (!slot.used) continue;
+            dtCrowdAgent* agent = Agent(slot);
+            const float dx = agent->npos[0] - detail_center.x, dz = agent->npos[2] - detail_center.z;
+            const bool far = agent->state == DT_CROWDAGENT_STATE_WALKING && dx * dx + dz * dz > r2;
+            if (far && !slot.coarse) slot.next_corner = 0;  // dtCrowd's corners are fresh
+            slot.coarse = far;
+            if (!far) continue;
+            agent->active = false;
+            coarse.push_back(&slot);
+        }
+    }
+
+    // The coarse walk: straight at the next corner of the path at the agent's speed and
+    // acceleration, kept on the mesh surface; no avoidance, no collisions, the corners looked up
+    // every few updates or when one is reached.
+    void StepCoarse(float dt) {
+        for (Slot* slot : coarse) {
+            dtCrowdAgent* agent = Agent(*slot);
+            agent->active = true;
+            float dvel[3] = {0, 0, 0};
+            const bool walking = !slot->stopped && slot->route == Route::Ready &&
+                                 agent->targetState == DT_CROWDAGENT_TARGET_VALID;
+            if (walking) {
+                const auto index = static_cast<std::uint32_t>(slot - slots.data());
+                const bool due = (update_count + index) % kCoarseCornerInterval == 0;
+                if (due || slot->next_corner >= agent->ncorners) {
+                    agent->ncorners = agent->corridor.findCorners(agent->cornerVerts, agent->cornerFlags,
+                                                                  agent->cornerPolys, DT_CROWDAGENT_MAX_CORNERS,
+                                                                  query.get(), &filter);
+                    slot->next_corner = 0;
+                }
+                while (slot->next_corner < agent->ncorners &&
+                       !(agent->cornerFlags[slot->next_corner] & DT_STRAIGHTPATH_END) &&
+                       dtVdist2DSqr(agent->npos, &agent->cornerVerts[slot->next_corner * 3]) <
+                           kCornerReached * kCornerReached)
+                    ++slot->next_corner;
+                if (slot->next_corner < agent->ncorners) {
+                    const float* corner = &agent->cornerVerts[slot->next_corner * 3];
+                    const float dx = corner[0] - agent->npos[0], dz = corner[2] - agent->npos[2];
+                    const float dist = std::sqrt(dx * dx + dz * dz);
+                    float speed = agent->params.maxSpeed;
+                    // Slows down toward the end of the path as dtCrowd does.
+                    if (agent->cornerFlags[slot->next_corner] & DT_STRAIGHTPATH_END)
+                        speed *= std::min(1.0f, dist / (agent->params.radius * 2.0f));
+                    if (dist > 1e-4f) dtVset(dvel, dx / dist * speed, 0.0f, dz / dist * speed);
+                }
+            }
+            float dv[3];
+            dtVsub(dv, dvel, agent->vel);
+            const float change = dtVlen(dv), max_change = agent->params.maxAcceleration * dt;
+            if (change > max_change) dtVscale(dv, dv, max_change / change);
+            dtVadd(agent->vel, agent->vel, dv);
+            if (dtVlen(agent->vel) < 1e-4f) dtVset(agent->vel, 0, 0, 0);
+            dtVcopy(agent->dvel, dvel);
+            dtVcopy(agent->nvel, dvel);
+            if (agent->vel[0] == 0.0f && agent->vel[2] == 0.0f) continue;
+            float next[3];
+            dtVmad(next, agent->npos, agent->vel, dt);
+            // Every other update the step is taken straight (toward a corner in sight of the path,
+            // so still over the mesh) and the next surface move catches up with both.
+            const auto index = static_cast<std::uint32_t>(slot - slots.data());
+            if ((update_count + index) % 2 != 0) {
+                dtVcopy(agent->npos, next);
+            } else if (agent->corridor.movePosition(next, query.get(), &filter)) {
+                dtVcopy(agent->npos, agent->corridor.getPos());
+            }
         }
     }
 
@@ -566,8 +651,20 @@ void NavCrowd::Update(float dt) {
         [&m](const PathPlanner::Request& r) { return m.StartOf(r); },
         [&m](const PathPlanner::Result& r) { m.Deliver(r); });
     m.ExtendCorridors();
+    m.SetAsideCoarse();
     m.crowd->update(dt, nullptr);
+    m.StepCoarse(dt);
     m.HoldStopped();
+    ++m.update_count;
+}
+
+void NavCrowd::SetDetailArea(const glm::vec3& center, float radius) {
+    Impl& m = *impl_;
+    m.detail_area = Finite(center) && std::isfinite(radius) && radius > 0.0f;
+    m.detail_center = center;
+    m.detail_radius = radius;
+    if (!m.detail_area)
+        for (Slot& slot : m.slots) slot.coarse = false;
 }
 
 bool NavCrowd::Reserve(int count) {

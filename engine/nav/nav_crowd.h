@@ -96,6 +96,14 @@ public:
     // A dt that is not positive and finite (a paused frame) changes nothing.
     void Update(float dt);
 
+    // Level of detail for large crowds: only agents within `radius` of `center` (across x and z;
+    // where the player watches) walk as dtCrowd agents. The others follow their paths on their
+    // own, straight at the next corner at their speed and acceleration and on the mesh surface,
+    // without avoiding each other and with the corners looked up every few updates: several
+    // times cheaper. A radius that is not positive and finite (the default) keeps every agent
+    // in full detail.
+    void SetDetailArea(const glm::vec3& center, float radius);
+
     // Grows the crowd now so that `count` agents fit without a move during play.
     bool Reserve(int count);
     void SetPathIterationsPerUpdate(int iterations);

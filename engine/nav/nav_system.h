@@ -1,25 +1,99 @@
 #pragma once
-// The navigation system: steps every enabled NavAgent after the per-frame steps.
+// The navigation system. When a scene activates and it has NavGeometry, it builds the bake input
+// from it, loads the navmesh from the cache or bakes it (stored in the data directory's
+// navmesh-cache, see navmesh_cache_dir.h), and makes the crowd every enabled NavAgent walks in.
+// A scene without NavGeometry has no mesh: its agents walk in straight lines, as they also do
+// when the bake fails (one error line says why). The bake runs on the main thread during the
+// activation (a town takes most of a second); `schooltown --bake-navmesh SCENE` fills the cache
+// ahead so that activation only loads (milliseconds). Each frame, after the per-frame steps, it
+// moves every agent.
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/nav/navmesh.h"
+#include "engine/nav/navmesh_cache.h"
 
 namespace st {
 
 class NavAgent;
 
+namespace nav {
+class NavCrowd;
+}
+
+// What the last scene activation did for navigation.
+struct NavBuildReport {
+    std::size_t geometry_count = 0;  // NavGeometry boxes in the scene (0: straight-line scene)
+    bool has_mesh = false;
+    nav::CacheSource source = nav::CacheSource::Baked;
+    std::filesystem::path cache_file;  // empty when no cache directory could be used
+    int tiles = 0;
+    std::size_t polygons = 0;
+    std::string error;  // why there is no mesh although there is geometry
+};
+
 class NavSystem : public EngineSystem {
 public:
-    explicit NavSystem(Engine& engine) : engine_(engine) {}
+    explicit NavSystem(Engine& engine);
+    ~NavSystem() override;
+
     void Register(NavAgent& agent);
     void Unregister(NavAgent& agent);
     void OnAfterUpdate(float dt) override;
-    void OnSceneUnloading(Scene&) override { agents_.clear(); }
+    void OnSceneUnloading(Scene& scene) override;
+    void OnSceneActivated(Scene& scene) override;
     std::size_t AgentCount() const { return agents_.size(); }
 
+    // Where bakes are cached; empty (the default) for the data directory's navmesh-cache.
+    void SetCacheDirectory(std::filesystem::path dir) { cache_dir_ = std::move(dir); }
+    // Builds the navigation of the live scene again (after the system is made in a running
+    // scene this happens on its own at the next frame).
+    void Rebuild();
+
+    // Full crowd detail only within `radius` of `center` (see NavCrowd::SetDetailArea); the camera
+    // or player code moves it along. Not positive: every agent in full detail (the default).
+    void SetDetailArea(const Vec3& center, float radius);
+
+    const NavBuildReport& lastBuild() const { return report_; }
+    bool hasNavMesh() const { return mesh_ != nullptr; }
+    const nav::NavMesh* navMesh() const { return mesh_.get(); }
+    nav::NavCrowd* crowd() { return crowd_.get(); }
+    // The mesh's polygons as triangles with their area, for a debug view; empty without a mesh.
+    const nav::NavDebugMesh& DebugMesh() const;
+
+    // For NavAgent: membership and the calls it forwards.
+    bool OnMesh(const NavAgent& agent) const;
+    bool SetDestination(NavAgent& agent);
+    void ClearDestination(NavAgent& agent);
+    void ApplyStopped(NavAgent& agent);
+    bool Warp(NavAgent& agent, const Vec3& position);
+    bool HasPath(const NavAgent& agent) const;
+    float RemainingDistance(const NavAgent& agent) const;
+
 private:
+    void Clear();
+    void Build(Scene& scene);
+    bool NearMesh(const Vec3& position) const;
+    void Join(NavAgent& agent);
+    void Leave(NavAgent& agent);
+    void SyncInputs(NavAgent& agent);
+    void WriteBack(NavAgent& agent, float dt);
+
     Engine& engine_;
     std::vector<NavAgent*> agents_;
+    std::filesystem::path cache_dir_;
+    bool build_pending_ = true;  // made after the scene activated: build at the next frame
+    NavBuildReport report_;
+    std::unique_ptr<nav::NavMesh> mesh_;
+    std::unique_ptr<nav::NavCrowd> crowd_;
+    mutable std::optional<nav::NavDebugMesh> debug_mesh_;
+    Vec3 detail_center_{0, 0, 0};
+    float detail_radius_ = 0.0f;
 };
 
 }  // namespace st

@@ -101,7 +101,8 @@ TileGrid MakeTileGrid(const BakeInput& input, const BakeSettings& settings) {
 }
 
 bool BuildTile(const BakeInput& input, const BakeSettings& settings, const TileGrid& grid, int tx, int tz,
-               const std::vector<int>& triangles, std::vector<std::uint8_t>* tile_data, std::string* error) {
+               const TileContents& contents, std::vector<std::uint8_t>* tile_data, std::string* error) {
+    const std::vector<int>& triangles = contents.triangles;
     tile_data->clear();
     if (triangles.empty()) return true;
     RecastContext ctx;
@@ -135,6 +136,15 @@ bool BuildTile(const BakeInput& input, const BakeSettings& settings, const TileG
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
         return Fail(error, ctx, "rcBuildCompactHeightfield");
     solid.reset();
+    // Blocked volumes go before erosion so that the walkable area keeps the radius from them.
+    std::vector<float> footprint;
+    for (int v : contents.volumes) {
+        const BlockedVolume& volume = input.blocked[std::size_t(v)];
+        footprint.clear();
+        for (const glm::vec2& p : volume.footprint) footprint.insert(footprint.end(), {p.x, 0.0f, p.y});
+        rcMarkConvexPolyArea(&ctx, footprint.data(), static_cast<int>(volume.footprint.size()), volume.y_min,
+                             volume.y_max, RC_NULL_AREA, *chf);
+    }
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return Fail(error, ctx, "rcErodeWalkableArea");
     if (!rcBuildDistanceField(&ctx, *chf)) return Fail(error, ctx, "rcBuildDistanceField");
     if (!rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))

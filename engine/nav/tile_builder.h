@@ -25,10 +25,15 @@ inline constexpr std::uint16_t kPolyFlagWalk = 0x01;
 
 TileGrid MakeTileGrid(const BakeInput& input, const BakeSettings& settings);
 
-// Builds tile (tx, tz) from the triangles listed in `triangles` (indices into input's triangle
-// list). Returns false with *error on a Recast failure; an empty *tile_data means the tile has
-// no walkable surface.
+// What of the input reaches one tile: indices into input's triangles and blocked volumes.
+struct TileContents {
+    const std::vector<int>& triangles;
+    const std::vector<int>& volumes;
+};
+
+// Builds tile (tx, tz) from its contents. Returns false with *error on a Recast failure; an
+// empty *tile_data means the tile has no walkable surface.
 bool BuildTile(const BakeInput& input, const BakeSettings& settings, const TileGrid& grid, int tx, int tz,
-               const std::vector<int>& triangles, std::vector<std::uint8_t>* tile_data, std::string* error);
+               const TileContents& contents, std::vector<std::uint8_t>* tile_data, std::string* error);
 
 }  // namespace st::nav

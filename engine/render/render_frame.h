@@ -84,6 +84,9 @@ struct UiQuad {
     UiTexture texture = UiTexture::None;
     ImageId image = kNoImage;  // for UiTexture::Image
     UvRect uv;
+    // Window depth, 0 at the camera's near plane to 1 at its far plane: scene meshes nearer
+    // than this hide the quad (name plates behind a wall). 0, the default, is over everything.
+    float depth = 0.0f;
 };
 
 struct RenderFrame {
@@ -93,7 +96,7 @@ struct RenderFrame {
     Fog fog;
     DirectionalLight light;
     std::vector<MeshInstance> meshes;
-    std::vector<UiQuad> ui;  // drawn in order, on top of the scene
+    std::vector<UiQuad> ui;  // drawn in order, on top of the scene (unless given a depth)
 };
 
 }  // namespace st::render

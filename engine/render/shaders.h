@@ -14,6 +14,7 @@ inline constexpr unsigned kUiPosition = 0;
 inline constexpr unsigned kUiUv = 1;
 inline constexpr unsigned kUiColor = 2;
 inline constexpr unsigned kUiMode = 3;
+inline constexpr unsigned kUiDepth = 4;
 
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;

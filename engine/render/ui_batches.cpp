@@ -52,10 +52,11 @@ void UiBatches::Build(std::span<const UiQuad> quads, const ImageExists& image_ex
         const PixelRect& r = quad.rect;
         const UvRect& uv = quad.uv;
         const float mode = ModeOf(quad.texture);
-        vertices_.push_back({{r.x, r.y}, {uv.u0, uv.v0}, quad.color, mode});
-        vertices_.push_back({{r.x + r.width, r.y}, {uv.u1, uv.v0}, quad.color, mode});
-        vertices_.push_back({{r.x + r.width, r.y + r.height}, {uv.u1, uv.v1}, quad.color, mode});
-        vertices_.push_back({{r.x, r.y + r.height}, {uv.u0, uv.v1}, quad.color, mode});
+        const float depth = std::isfinite(quad.depth) ? std::clamp(quad.depth, 0.0f, 1.0f) : 0.0f;
+        vertices_.push_back({{r.x, r.y}, {uv.u0, uv.v0}, quad.color, mode, depth});
+        vertices_.push_back({{r.x + r.width, r.y}, {uv.u1, uv.v0}, quad.color, mode, depth});
+        vertices_.push_back({{r.x + r.width, r.y + r.height}, {uv.u1, uv.v1}, quad.color, mode, depth});
+        vertices_.push_back({{r.x, r.y + r.height}, {uv.u0, uv.v1}, quad.color, mode, depth});
         indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
 }

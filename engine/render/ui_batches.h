@@ -19,6 +19,7 @@ struct UiVertex {
     glm::vec2 uv{0.0f};
     glm::vec4 color{1.0f};
     float mode = 0.0f;  // 0 solid, 1 glyph atlas coverage, 2 image
+    float depth = 0.0f; // window depth, UiQuad::depth
 };
 
 struct UiBatch {

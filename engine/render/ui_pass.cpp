@@ -43,13 +43,19 @@ bool UiPass::Init(std::string* error) {
     glVertexAttribPointer(shaders::kUiColor, 4, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(UiVertex, color)));
     glEnableVertexAttribArray(shaders::kUiMode);
     glVertexAttribPointer(shaders::kUiMode, 1, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(UiVertex, mode)));
+    glEnableVertexAttribArray(shaders::kUiDepth);
+    glVertexAttribPointer(shaders::kUiDepth, 1, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(UiVertex, depth)));
     glBindVertexArray(0);
     return true;
 }
 
 void UiPass::Draw(const UiBatches& batches, const UiTextures& textures, glm::ivec2 target_size, PassStats& stats) {
     if (batches.batches().empty()) return;
-    glDisable(GL_DEPTH_TEST);
+    // The scene's depth stays: quads with a depth are hidden behind nearer meshes; the others
+    // sit at the near plane and pass everywhere. Nothing writes depth, so order alone stacks.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -81,6 +87,8 @@ void UiPass::Draw(const UiBatches& batches, const UiTextures& textures, glm::ive
     glBindVertexArray(0);
     glUseProgram(0);
     glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 }  // namespace st::render

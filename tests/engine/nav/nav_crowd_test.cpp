@@ -330,5 +330,46 @@ TEST(NavCrowdLongPath, FollowsPathsLongerThanOneCorridor) {
     EXPECT_GT(crowd->Position(id)->x, 238.8f);
 }
 
+// Outside the detail area agents walk their paths on their own: still around the wall, at
+// their speed, stopping and resuming, and handed back to dtCrowd when the area reaches them.
+TEST_F(NavCrowdTest, AgentsOutsideTheDetailAreaStillFollowTheirPaths) {
+    AgentParams params;
+    params.speed = 2.0f;
+    const AgentId id = crowd_->Add({5.0f, 0.0f, -5.0f}, params);
+    const glm::vec3 target{5.0f, 0.0f, 5.0f};
+    crowd_->SetDestination(id, target);
+    crowd_->SetDetailArea({-100.0f, 0.0f, -100.0f}, 10.0f);  // nobody in it
+    float fastest = 0.0f;
+    glm::vec3 last = Pos(id);
+    bool held = false;
+    const int frames = Run(
+        600, [&] { return Flat(Pos(id), target) < 0.3f; },
+        [&] {
+            const glm::vec3 p = Pos(id);
+            EXPECT_FALSE(p.x > test::kWallWestEnd - 0.1f && std::abs(p.z) < 0.3f) << p.x << ", " << p.z;
+            fastest = std::max(fastest, Flat(p, last) / kDt);
+            last = p;
+            if (!held && std::abs(p.z) < 0.5f && p.x < test::kWallWestEnd) {
+                held = true;
+                // Halfway: a stop holds it where it is, a resume goes on.
+                crowd_->Stop(id);
+                for (int i = 0; i < 10; ++i) crowd_->Update(kDt);
+                EXPECT_LT(Flat(Pos(id), p), 1e-3f);
+                crowd_->Resume(id);
+                last = Pos(id);
+            }
+        });
+    EXPECT_GT(frames, 0);
+    EXPECT_TRUE(held);
+    EXPECT_LE(fastest, 2.0f * 1.02f);
+    EXPECT_GT(fastest, 1.8f);
+
+    // Back into full detail part way along a new trip: it carries on and arrives.
+    crowd_->SetDestination(id, {5.0f, 0.0f, -5.0f});
+    Run(40, [] { return false; });
+    crowd_->SetDetailArea(glm::vec3(0.0f), 100.0f);
+    EXPECT_TRUE(Reaches(id, {5.0f, 0.0f, -5.0f}, 600));
+}
+
 }  // namespace
 }  // namespace st::nav

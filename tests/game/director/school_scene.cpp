@@ -54,6 +54,9 @@ SchoolScene::SchoolScene() : engine((UseTestDataDirectory(), Deterministic())) {
     GameObject& player_object = s.CreateObject("Player", &group);
     player_object.SetTag("Player");
     player = &player_object.AddComponent<PlayerMoveController>();
+    // The persons read the controller's language and position; its own steps (labels, movement)
+    // need a whole player rig and are not under test here.
+    player->SetEnabled(false);
     s.CreateObject("Root");
 }
 

@@ -1,0 +1,297 @@
+#include "engine/nav/nav_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_crowd.h"
+#include "engine/nav/navmesh_cache_dir.h"
+#include "engine/nav/scene_nav_input.h"
+
+namespace st {
+namespace {
+
+// A transform that moved less than this since the system wrote it was not set by hand.
+constexpr float kHandMoveEpsilon = 1e-3f;
+constexpr float kTurnMinSpeed = 0.05f;
+
+std::string PointText(const Vec3& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", double(p.x), double(p.y), double(p.z));
+    return text;
+}
+
+std::string AgentName(const NavAgent& agent) { return "NavAgent on " + agent.gameObject().Path(); }
+
+}  // namespace
+
+NavSystem::NavSystem(Engine& engine) : engine_(engine) {}
+
+NavSystem::~NavSystem() {
+    for (NavAgent* a : agents_) {
+        a->system_ = nullptr;
+        a->crowd_id_ = {};
+    }
+}
+
+void NavSystem::Register(NavAgent& agent) {
+    if (std::find(agents_.begin(), agents_.end(), &agent) != agents_.end()) return;
+    agents_.push_back(&agent);
+    agent.system_ = this;
+    if (crowd_) Join(agent);
+}
+
+void NavSystem::Unregister(NavAgent& agent) {
+    Leave(agent);
+    agents_.erase(std::remove(agents_.begin(), agents_.end(), &agent), agents_.end());
+    agent.system_ = nullptr;
+    agent.velocity_ = Vec3(0);
+}
+
+void NavSystem::OnSceneUnloading(Scene&) {
+    Clear();
+    for (NavAgent* a : agents_) a->system_ = nullptr;
+    agents_.clear();
+    build_pending_ = false;
+}
+
+void NavSystem::OnSceneActivated(Scene& scene) { Build(scene); }
+
+void NavSystem::Rebuild() { Build(engine_.scene()); }
+
+void NavSystem::Clear() {
+    for (NavAgent* a : agents_) {
+        a->crowd_id_ = {};
+        a->off_mesh_ = false;
+        a->velocity_ = Vec3(0);
+    }
+    crowd_.reset();
+    mesh_.reset();
+    debug_mesh_.reset();
+    report_ = {};
+}
+
+void NavSystem::Build(Scene& scene) {
+    Clear();
+    build_pending_ = false;
+    nav::SceneNavInput in = nav::CollectSceneNavInput(scene);
+    for (const std::string& w : in.warnings) Log::Warning("navigation: " + w);
+    report_.geometry_count = in.geometry_count;
+    if (in.geometry_count == 0) return;  // agents walk in straight lines
+
+    const std::string label = "navigation: scene '" + scene.name() + "'";
+    std::filesystem::path dir = cache_dir_;
+    if (dir.empty()) {
+        platform::ResolvedDir resolved = nav::ResolveNavMeshCacheDir();
+        if (resolved.ok()) dir = resolved.path;
+        else Log::Warning(label + ": no navmesh cache (" + resolved.error + "); baking without one");
+    }
+    nav::NavMeshData data;
+    if (!dir.empty()) {
+        nav::CacheResult cached = nav::LoadOrBake(dir, in.input, in.settings, nav::NavBakeThreads());
+        report_.error = std::move(cached.error);
+        report_.source = cached.source;
+        report_.cache_file = cached.path;
+        data = std::move(cached.mesh);
+    } else {
+        nav::BakeResult baked = nav::Bake(in.input, in.settings, nav::NavBakeThreads());
+        report_.error = std::move(baked.error);
+        data = std::move(baked.mesh);
+    }
+    if (report_.error.empty()) mesh_ = nav::NavMesh::Create(data, &report_.error);
+    if (mesh_) {
+        nav::NavCrowdSettings settings;
+        settings.initial_capacity = std::clamp(static_cast<int>(agents_.size()), 64, nav::NavCrowd::kMaxAgents);
+        crowd_ = nav::NavCrowd::Create(*mesh_, settings, &report_.error);
+    }
+    if (!crowd_) {
+        mesh_.reset();
+        if (!in.settings_object.empty()) report_.error = "NavMeshSettings on " + in.settings_object + ": " + report_.error;
+        Log::Error(label + ": no navmesh (" + report_.error + "); its agents walk in straight lines");
+        return;
+    }
+    crowd_->SetDetailArea(detail_center_, detail_radius_);
+    report_.has_mesh = true;
+    report_.tiles = mesh_->tile_count();
+    report_.polygons = mesh_->polygon_count();
+    Log::Info(label + ": navmesh " + (report_.source == nav::CacheSource::Loaded ? "loaded from " : "baked into ") +
+              (report_.cache_file.empty() ? std::string("memory") : report_.cache_file.string()) + " (" +
+              std::to_string(report_.tiles) + " tiles, " + std::to_string(report_.polygons) + " polygons)");
+    for (NavAgent* a : agents_) Join(*a);
+}
+
+void NavSystem::SetDetailArea(const Vec3& center, float radius) {
+    detail_center_ = center;
+    detail_radius_ = radius;
+    if (crowd_) crowd_->SetDetailArea(center, radius);
+}
+
+const nav::NavDebugMesh& NavSystem::DebugMesh() const {
+    if (!debug_mesh_) debug_mesh_ = mesh_ ? mesh_->DebugMesh() : nav::NavDebugMesh{};
+    return *debug_mesh_;
+}
+
+// ---- membership ------------------------------------------------------------------------------
+
+bool NavSystem::NearMesh(const Vec3& position) const {
+    return mesh_->NearestPoint(position, nav::NavCrowdSettings{}.placement_extent).has_value();
+}
+
+void NavSystem::Join(NavAgent& agent) {
+    Transform& t = agent.transform();
+    const Vec3 position = t.position();
+    agent.velocity_ = Vec3(0);
+    if (!NearMesh(position)) {
+        if (!agent.off_mesh_ || agent.off_mesh_version_ != t.Version())
+            Log::Warning(AgentName(agent) + ": no navmesh near " + PointText(position) +
+                         "; it stands there until moved near the mesh");
+        agent.off_mesh_ = true;
+        agent.off_mesh_version_ = t.Version();
+        return;
+    }
+    nav::AgentParams params;
+    params.radius = agent.radius;
+    params.height = agent.height;
+    params.speed = agent.speed;
+    params.acceleration = agent.acceleration;
+    const nav::AgentId id = crowd_->Add(position, params);
+    agent.off_mesh_ = !id.valid();
+    agent.off_mesh_version_ = t.Version();
+    if (!id.valid()) return;  // the crowd said why (bad radius, full)
+    agent.crowd_id_ = id;
+    agent.applied_speed_ = agent.speed;
+    agent.applied_acceleration_ = agent.acceleration;
+    agent.applied_stopped_ = agent.isStopped;
+    if (agent.isStopped) crowd_->Stop(id);
+    if (agent.has_destination_) crowd_->SetDestination(id, agent.destination_);
+    agent.synced_version_ = t.Version();
+    agent.synced_position_ = position;
+}
+
+void NavSystem::Leave(NavAgent& agent) {
+    if (crowd_ && agent.crowd_id_.valid()) crowd_->Remove(agent.crowd_id_);
+    agent.crowd_id_ = {};
+    agent.off_mesh_ = false;
+}
+
+bool NavSystem::OnMesh(const NavAgent& agent) const { return crowd_ && agent.crowd_id_.valid(); }
+
+// ---- calls forwarded by the agent -------------------------------------------------------------
+
+bool NavSystem::SetDestination(NavAgent& agent) {
+    return OnMesh(agent) && crowd_->SetDestination(agent.crowd_id_, agent.destination_);
+}
+
+void NavSystem::ClearDestination(NavAgent& agent) {
+    if (OnMesh(agent)) crowd_->ClearDestination(agent.crowd_id_);
+}
+
+void NavSystem::ApplyStopped(NavAgent& agent) {
+    if (!OnMesh(agent) || agent.isStopped == agent.applied_stopped_) return;
+    if (agent.isStopped) crowd_->Stop(agent.crowd_id_);
+    else crowd_->Resume(agent.crowd_id_);
+    agent.applied_stopped_ = agent.isStopped;
+    if (agent.isStopped) agent.velocity_ = Vec3(0);
+}
+
+bool NavSystem::Warp(NavAgent& agent, const Vec3& position) {
+    if (!crowd_) return false;
+    if (!NearMesh(position)) {
+        Log::Warning(AgentName(agent) + ": Warp: no navmesh near " + PointText(position));
+        return false;
+    }
+    Transform& t = agent.transform();
+    if (agent.crowd_id_.valid()) {
+        if (!crowd_->Warp(agent.crowd_id_, position)) return false;
+    } else {
+        t.SetPosition(position);
+        Join(agent);
+        if (!agent.crowd_id_.valid()) return false;
+    }
+    t.SetPosition(*crowd_->Position(agent.crowd_id_));
+    agent.velocity_ = Vec3(0);
+    agent.synced_version_ = t.Version();
+    agent.synced_position_ = t.position();
+    return true;
+}
+
+bool NavSystem::HasPath(const NavAgent& agent) const {
+    return OnMesh(agent) && crowd_->HasPath(agent.crowd_id_).value_or(false);
+}
+
+float NavSystem::RemainingDistance(const NavAgent& agent) const {
+    if (OnMesh(agent)) return crowd_->RemainingDistance(agent.crowd_id_).value_or(0.0f);
+    return agent.has_destination_ ? std::numeric_limits<float>::infinity() : 0.0f;
+}
+
+// ---- the frame ---------------------------------------------------------------------------------
+
+// Hands the crowd what changed on the component since the last frame.
+void NavSystem::SyncInputs(NavAgent& agent) {
+    Transform& t = agent.transform();
+    if (!agent.crowd_id_.valid()) {
+        // Off the mesh: try again once the object has been moved.
+        if (agent.off_mesh_ && agent.off_mesh_version_ == t.Version()) return;
+        Join(agent);
+        return;
+    }
+    const nav::AgentId id = agent.crowd_id_;
+    if (const std::uint64_t version = t.Version(); version != agent.synced_version_) {
+        // Set by hand since the last frame: a new position warps the agent there; a turn alone
+        // is the behaviour's business.
+        const Vec3 position = t.position();
+        const Vec3 moved = position - agent.synced_position_;
+        if (glm::dot(moved, moved) > kHandMoveEpsilon * kHandMoveEpsilon) {
+            if (NearMesh(position)) {
+                crowd_->Warp(id, position);
+            } else {
+                Leave(agent);
+                Join(agent);  // fails and reports the spot; it rejoins when moved near the mesh
+                return;
+            }
+        }
+        agent.synced_version_ = version;
+        agent.synced_position_ = position;
+    }
+    if (agent.speed != agent.applied_speed_) {
+        crowd_->SetSpeed(id, agent.speed);
+        agent.applied_speed_ = agent.speed;
+    }
+    if (agent.acceleration != agent.applied_acceleration_) {
+        crowd_->SetAcceleration(id, agent.acceleration);
+        agent.applied_acceleration_ = agent.acceleration;
+    }
+    ApplyStopped(agent);
+}
+
+// Moves the object to where the crowd put the agent.
+void NavSystem::WriteBack(NavAgent& agent, float dt) {
+    if (!agent.crowd_id_.valid()) return;
+    Transform& t = agent.transform();
+    const Vec3 position = *crowd_->Position(agent.crowd_id_);
+    agent.velocity_ = *crowd_->Velocity(agent.crowd_id_);
+    t.SetPosition(position);
+    // Below a walking pace the crowd's velocity wobbles as it settles; keep the facing.
+    const Vec3 v = agent.velocity_;
+    if (agent.updateRotation && v.x * v.x + v.z * v.z > kTurnMinSpeed * kTurnMinSpeed) agent.TurnAlong(v, dt);
+    agent.synced_version_ = t.Version();
+    agent.synced_position_ = t.position();
+}
+
+void NavSystem::OnAfterUpdate(float dt) {
+    if (build_pending_) Build(engine_.scene());
+    if (!crowd_) {
+        for (NavAgent* a : agents_) engine_.Guard(*a, "navigate", [&] { a->StepStraight(dt); });
+        return;
+    }
+    for (NavAgent* a : agents_) engine_.Guard(*a, "navigate", [&] { SyncInputs(*a); });
+    crowd_->Update(dt);
+    for (NavAgent* a : agents_) engine_.Guard(*a, "navigate", [&] { WriteBack(*a, dt); });
+}
+
+}  // namespace st

@@ -1,0 +1,259 @@
+// Screenshots of the built program on a virtual display (Xvfb with Mesa, through the render
+// tests' run_with_display.sh): --screenshot renders the RenderTest scene and the picture shows
+// the scene and the HUD label where its layout puts it; the driver's screenshot command works
+// with a display and answers with an error without one. Runs without any OpenGL 3.3 context
+// (no Xvfb, no driver) are skipped.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "tests/e2e/driver_process.h"
+
+extern char** environ;
+
+namespace st::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr const char* kNoContext = "OpenGL 3.3 context";
+
+struct ProgramRun {
+    int exit_code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+fs::path WorkDir(const std::string& name) {
+    const fs::path dir = fs::path(ST_BINARY_DIR) / "e2e_screenshot" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Runs argv with stdin from `input`, stdout and stderr into files of `dir`; kills it after 2 min.
+ProgramRun RunProgram(const fs::path& dir, std::vector<std::string> argv_strings, const std::string& input = "") {
+    const fs::path in_path = dir / "stdin.txt", out_path = dir / "stdout.txt", err_path = dir / "stderr.txt";
+    std::ofstream(in_path) << input;
+    std::vector<char*> argv;
+    for (auto& a : argv_strings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    ProgramRun run;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                status = -1;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (status != -1 && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = ReadAll(out_path);
+    run.err = ReadAll(err_path);
+    return run;
+}
+
+// The program on a display: the current one, or a private Xvfb.
+ProgramRun RunOnDisplay(const fs::path& dir, const std::vector<std::string>& args, const std::string& input = "") {
+    std::vector<std::string> argv = {std::string(ST_SOURCE_DIR) + "/tests/engine/render/run_with_display.sh",
+                                     ProgramPath()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunProgram(dir, argv, input);
+}
+
+// The program with a video driver that cannot exist: there is no display for it.
+ProgramRun RunWithoutDisplay(const fs::path& dir, const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {"/usr/bin/env", "SDL_VIDEODRIVER=no-such-video-driver", ProgramPath()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunProgram(dir, argv);
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    const unsigned char* At(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
+};
+
+bool LoadPng(const fs::path& path, Picture& picture) {
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
+    if (data == nullptr) return false;
+    picture.rgba.assign(data, data + static_cast<std::size_t>(picture.width) * picture.height * 4);
+    stbi_image_free(data);
+    return true;
+}
+
+bool Near(const unsigned char* p, int r, int g, int b, int tolerance) {
+    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+}
+
+bool White(const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
+
+// The HUD label of RenderTest.json: anchored top left at (24, 24) units, 360 x 72, on a
+// 1280 x 590 reference resolution, which the screenshot's drawable matches (scale 1).
+constexpr int kLabelX = 24, kLabelY = 24, kLabelW = 360, kLabelH = 72;
+constexpr int kPanel[3] = {26, 26, 128};  // (0.1, 0.1, 0.5)
+
+TEST(ScreenshotE2E, RenderTestShowsTheSceneAndTheLabelWhereTheLayoutPutsIt) {
+    const fs::path dir = WorkDir("cli");
+    const fs::path png = dir / "render_test.png";
+    const ProgramRun run = RunOnDisplay(dir, {"--screenshot", png.string(), "--frames", "10", "--scene", "RenderTest"});
+    if (run.exit_code != 0 && run.err.find(kNoContext) != std::string::npos) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    Picture p;
+    ASSERT_TRUE(LoadPng(png, p)) << stbi_failure_reason();
+    ASSERT_EQ(p.width, 1280);
+    ASSERT_EQ(p.height, 590);
+
+    // Not blank: many colours, and the sky, the ground and the red box all show.
+    int sky = 0, ground = 0, red = 0;
+    for (int y = 0; y < p.height; y += 2) {
+        for (int x = 0; x < p.width; x += 2) {
+            const unsigned char* c = p.At(x, y);
+            sky += c[2] > 170 && c[2] > c[0] + 40;
+            ground += c[1] > c[0] && c[1] > c[2] && c[1] > 60 && c[1] < 170;
+            red += c[0] > 120 && c[1] < 70 && c[2] < 70;
+        }
+    }
+    EXPECT_GT(sky, 5000);
+    EXPECT_GT(ground, 5000);
+    EXPECT_GT(red, 300);
+
+    // The label's panel fills its rect: inside at the corners, not just outside them.
+    for (const auto& [x, y] : {std::pair{kLabelX + 3, kLabelY + 3}, {kLabelX + kLabelW - 4, kLabelY + 3},
+                               {kLabelX + 3, kLabelY + kLabelH - 4}, {kLabelX + kLabelW - 4, kLabelY + kLabelH - 4}}) {
+        EXPECT_TRUE(Near(p.At(x, y), kPanel[0], kPanel[1], kPanel[2], 6)) << "inside the panel at " << x << "," << y;
+    }
+    for (const auto& [x, y] : {std::pair{kLabelX - 4, kLabelY + 30}, {kLabelX + kLabelW + 3, kLabelY + 30},
+                               {kLabelX + 100, kLabelY - 4}, {kLabelX + 100, kLabelY + kLabelH + 3}}) {
+        EXPECT_FALSE(Near(p.At(x, y), kPanel[0], kPanel[1], kPanel[2], 20)) << "outside the panel at " << x << "," << y;
+    }
+    // Its white text sits inside the panel, centred both ways.
+    int ink = 0, x0 = p.width, x1 = 0, y0 = p.height, y1 = 0;
+    for (int y = kLabelY - 10; y < kLabelY + kLabelH + 10; ++y) {
+        for (int x = kLabelX - 10; x < kLabelX + kLabelW + 10; ++x) {
+            if (!White(p.At(x, y))) continue;
+            ++ink;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    ASSERT_GT(ink, 150) << "the label's glyphs are drawn";
+    EXPECT_GE(x0, kLabelX);
+    EXPECT_LT(x1, kLabelX + kLabelW);
+    EXPECT_GE(y0, kLabelY);
+    EXPECT_LT(y1, kLabelY + kLabelH);
+    EXPECT_NEAR((x0 + x1) / 2.0, kLabelX + kLabelW / 2.0, 8.0);
+    EXPECT_NEAR((y0 + y1) / 2.0, kLabelY + kLabelH / 2.0, 8.0);
+    EXPECT_GT(x1 - x0, 150) << "a line of text, not a dot";
+}
+
+TEST(ScreenshotE2E, DriverTakesScreenshotsOfTheCurrentScene) {
+    const fs::path dir = WorkDir("driver");
+    const fs::path png = dir / "driver.png";
+    const std::string requests = json{{"cmd", "load"}, {"scene", "RenderTest"}}.dump() + "\n" +
+                                 json{{"cmd", "step"}, {"frames", 3}}.dump() + "\n" +
+                                 json{{"cmd", "screenshot"}, {"file", png.string()}}.dump() + "\n" +
+                                 json{{"cmd", "screenshot"}}.dump() + "\n" + json{{"cmd", "quit"}}.dump() + "\n";
+    const ProgramRun run = RunOnDisplay(dir, {"--drive"}, requests);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    std::vector<json> replies;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) replies.push_back(json::parse(line));
+    ASSERT_EQ(replies.size(), 5u) << run.out;
+    const json& shot = replies[2];
+    if (shot["ok"] == false && shot["error"].get<std::string>().find(kNoContext) != std::string::npos) {
+        GTEST_SKIP() << shot["error"];
+    }
+    ASSERT_EQ(shot["ok"], true) << shot;
+    EXPECT_EQ(shot["width"], 1280);
+    EXPECT_EQ(shot["height"], 590);
+    EXPECT_GT(shot["drawCalls"].get<int>(), 2);
+    Picture p;
+    ASSERT_TRUE(LoadPng(png, p));
+    EXPECT_TRUE(Near(p.At(kLabelX + 3, kLabelY + 3), kPanel[0], kPanel[1], kPanel[2], 6));
+    EXPECT_EQ(replies[3]["ok"], false);
+    EXPECT_NE(replies[3]["error"].get<std::string>().find("\"file\""), std::string::npos);
+}
+
+TEST(ScreenshotE2E, DriverAnswersWithAnErrorWhenNoContextCanBeMade) {
+    DriverProcess p({}, {"SDL_VIDEODRIVER=no-such-video-driver"});
+    ASSERT_TRUE(p.started());
+    ASSERT_EQ(p.Request({{"cmd", "load"}, {"scene", "RenderTest"}})["ok"], true);
+    for (int i = 0; i < 2; ++i) {
+        const json reply = p.Request({{"cmd", "screenshot"}, {"file", "/tmp/never-written.png"}});
+        EXPECT_EQ(reply["ok"], false);
+        EXPECT_NE(reply["error"].get<std::string>().find(kNoContext), std::string::npos) << reply;
+    }
+    EXPECT_EQ(p.Request({{"cmd", "step"}, {"frames", 2}})["ok"], true) << "the driver goes on";
+    EXPECT_EQ(p.Request({{"cmd", "quit"}})["ok"], true);
+    EXPECT_EQ(p.Finish(), 0);
+}
+
+TEST(ScreenshotE2E, WindowAndScreenshotWithoutAnyDisplayFailClearly) {
+    const fs::path dir = WorkDir("nodisplay");
+    const fs::path png = dir / "never.png";
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--scene", "RenderTest", "--frames", "5"}, "cannot open the game window"},
+        {{"--screenshot", png.string(), "--scene", "RenderTest"}, kNoContext},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunWithoutDisplay(dir, c.args);
+        EXPECT_EQ(run.exit_code, 1) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(png));
+    EXPECT_EQ(RunWithoutDisplay(dir, {"--headless", "--scene", "RenderTest", "--frames", "5"}).exit_code, 0)
+        << "the headless runner needs no display";
+}
+
+TEST(ScreenshotE2E, WindowModeRunsTheSceneAndEndsCleanly) {
+    const fs::path dir = WorkDir("window");
+    const ProgramRun run = RunOnDisplay(dir, {"--scene", "RenderTest", "--frames", "20"});
+    if (run.exit_code != 0 && run.err.find("cannot open the game window") != std::string::npos) GTEST_SKIP() << run.err;
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.err.find("window closed after 20 frames"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace st::e2e

@@ -1,0 +1,121 @@
+// The navigation system's scene path: bake on activation through the cache, the data directory,
+// and the debug mesh.
+#include "engine/nav/nav_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/nav/nav_crowd.h"
+#include "engine/nav/navmesh_cache_dir.h"
+#include "nav_scene_fixture.h"
+
+namespace st::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NavSystemTest : public NavSceneTest {
+protected:
+    // Activates the floor-with-wall scene with the wall moved by `wall_shift` along x.
+    const NavBuildReport& Activate(float wall_shift = 0.0f) {
+        auto scene = FloorWithWallScene();
+        GameObject* wall = scene->FindPath("Wall");
+        wall->transform().SetLocalPosition(wall->transform().localPosition() + Vec3(wall_shift, 0, 0));
+        AddAgent(*scene, {-2, 0, -5});
+        engine_.SetScene(std::move(scene));
+        return nav().lastBuild();
+    }
+};
+
+TEST_F(NavSystemTest, CacheIsReusedRebuiltOnChangeAndIgnoredWhenCorrupt) {
+    const NavBuildReport first = Activate();
+    ASSERT_TRUE(first.has_mesh) << first.error;
+    EXPECT_EQ(first.geometry_count, 3u);
+    EXPECT_EQ(first.source, nav::CacheSource::Baked);
+    EXPECT_EQ(first.cache_file.parent_path(), cache_dir_);
+    ASSERT_TRUE(fs::exists(first.cache_file));
+    EXPECT_GT(first.tiles, 1);
+    EXPECT_EQ(nav().crowd()->size(), 1);
+
+    const NavBuildReport again = Activate();
+    EXPECT_EQ(again.source, nav::CacheSource::Loaded);
+    EXPECT_EQ(again.cache_file, first.cache_file);
+
+    const NavBuildReport moved = Activate(1.0f);
+    EXPECT_EQ(moved.source, nav::CacheSource::Baked);
+    EXPECT_NE(moved.cache_file, first.cache_file);
+
+    {
+        std::ofstream damage(first.cache_file, std::ios::binary | std::ios::trunc);
+        damage << "not a navmesh";
+    }
+    LogCapture log;
+    const NavBuildReport repaired = Activate();
+    EXPECT_TRUE(repaired.has_mesh);
+    EXPECT_EQ(repaired.source, nav::CacheSource::Baked);
+    EXPECT_TRUE(log.Contains("rejected"));
+    EXPECT_EQ(Activate().source, nav::CacheSource::Loaded);  // the file was written again
+}
+
+TEST_F(NavSystemTest, CachesInTheDataDirectoryByDefault) {
+    const fs::path data = cache_dir_ / "data";
+    ::setenv("SCHOOLTOWN_DATA_DIR", data.c_str(), 1);
+    nav().SetCacheDirectory({});
+    const NavBuildReport report = Activate();
+    ::unsetenv("SCHOOLTOWN_DATA_DIR");
+    EXPECT_EQ(report.cache_file.parent_path(), data / nav::kNavMeshCacheDirName);
+    EXPECT_TRUE(fs::exists(report.cache_file));
+}
+
+TEST_F(NavSystemTest, DebugMeshCoversTheFloor) {
+    Activate();
+    const nav::NavDebugMesh& mesh = nav().DebugMesh();
+    ASSERT_FALSE(mesh.polygons.empty());
+    EXPECT_EQ(mesh.triangle_vertices.size() % 3, 0u);
+    float area = 0.0f;
+    for (std::size_t i = 0; i + 2 < mesh.triangle_vertices.size(); i += 3) {
+        const Vec3& a = mesh.triangle_vertices[i];
+        area += 0.5f * glm::length(glm::cross(mesh.triangle_vertices[i + 1] - a, mesh.triangle_vertices[i + 2] - a));
+        EXPECT_NEAR(a.y, 0.0f, 0.3f);
+    }
+    for (const nav::NavDebugPolygon& p : mesh.polygons) EXPECT_EQ(p.area, nav::NavArea::Walkable);
+    // The floor less its border and the wall's strip eroded by the radius (0.4 in whole cells),
+    // plus the platform: about 357, less what the simplified contours cut off.
+    const float expected = 19.2f * 19.2f - 16.4f * 1.3f + 3.2f * 3.2f;
+    EXPECT_GT(area, expected * 0.9f);
+    EXPECT_LT(area, expected * 1.05f);
+
+    engine_.SetScene(std::make_unique<Scene>("Empty"));
+    EXPECT_FALSE(nav().hasNavMesh());
+    EXPECT_TRUE(nav().DebugMesh().polygons.empty());
+}
+
+TEST_F(NavSystemTest, FailedBakeLeavesStraightLineWalking) {
+    auto scene = FloorWithWallScene();
+    scene->FindPath("NavSettings")->GetComponent<NavMeshSettings>()->cellSize = -1.0f;
+    NavAgent& agent = AddAgent(*scene, {-2, 0, -5});
+    LogCapture log;
+    engine_.SetScene(std::move(scene));
+    EXPECT_FALSE(nav().hasNavMesh());
+    EXPECT_NE(nav().lastBuild().error.find("cell_size"), std::string::npos) << nav().lastBuild().error;
+    EXPECT_EQ(log.Errors().size(), 1u);
+    agent.SetDestination({-2, 0, -3});
+    Run(120);
+    EXPECT_LT(FlatDistance(agent.transform().position(), {-2, 0, -3}), 1e-3f);
+}
+
+TEST_F(NavSystemTest, AgentAddedToARunningSceneJoinsAtOnce) {
+    Activate();
+    GameObject& late = engine_.scene().CreateObject("Late");
+    late.transform().SetPosition({5, 0, 5});
+    NavAgent& agent = late.AddComponent<NavAgent>();
+    EXPECT_EQ(nav().crowd()->size(), 2);
+    agent.SetDestination({5, 0, 8});
+    EXPECT_TRUE(RunUntil([&] { return FlatDistance(agent.transform().position(), {5, 0, 8}) < 0.3f; }, 300));
+}
+
+}  // namespace
+}  // namespace st::test

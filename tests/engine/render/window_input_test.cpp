@@ -1,0 +1,132 @@
+// Window events into input events: key names, mouse buttons, touch ids, and nothing left held
+// when the window loses focus.
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "engine/render/system/window_input.h"
+
+namespace st {
+namespace {
+
+using render::WindowEvent;
+using render::WindowEventType;
+
+WindowEvent KeyEv(WindowEventType type, const char* key, bool repeat = false) {
+    WindowEvent e;
+    e.type = type;
+    e.key = key;
+    e.repeat = repeat;
+    return e;
+}
+
+WindowEvent Mouse(WindowEventType type, render::MouseButton button, glm::vec2 at) {
+    WindowEvent e;
+    e.type = type;
+    e.button = button;
+    e.position = at;
+    return e;
+}
+
+WindowEvent Finger(WindowEventType type, std::int64_t finger, glm::vec2 at) {
+    WindowEvent e;
+    e.type = type;
+    e.finger = finger;
+    e.position = at;
+    return e;
+}
+
+TEST(WindowInput, WindowKeyNamesMapToInputKeys) {
+    const struct {
+        const char* window;
+        std::optional<Key> key;
+    } cases[] = {
+        {"W", Key::W},           {"Space", Key::Space},        {"LeftShift", Key::LeftShift},
+        {"LeftCtrl", Key::LeftControl}, {"RightCtrl", Key::RightControl}, {"F11", Key::F11},
+        {"Keypad1", Key::Keypad1}, {"-", Key::Minus},          {"/", Key::Slash},
+        {"`", Key::BackQuote},   {"Return", Key::Return},      {"LeftGUI", std::nullopt},
+        {"Mouse0", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(KeyFromWindowKeyName(c.window), c.key) << c.window;
+}
+
+TEST(WindowInput, KeysGoDownOnceAndRepeatsAndUnknownKeysAreDropped) {
+    WindowInputBridge bridge;
+    std::vector<InputEvent> out;
+    bridge.Translate(KeyEv(WindowEventType::KeyDown, "W"), out);
+    bridge.Translate(KeyEv(WindowEventType::KeyDown, "W", true), out);
+    bridge.Translate(KeyEv(WindowEventType::KeyDown, "LeftGUI"), out);
+    bridge.Translate(KeyEv(WindowEventType::KeyUp, "W"), out);
+    bridge.Translate(KeyEv(WindowEventType::KeyUp, "A"), out);  // never went down here
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(std::get<KeyEvent>(out[0]).key, Key::W);
+    EXPECT_TRUE(std::get<KeyEvent>(out[0]).down);
+    EXPECT_FALSE(std::get<KeyEvent>(out[1]).down);
+}
+
+TEST(WindowInput, MouseIsPointerZeroWithButtonNumbers) {
+    WindowInputBridge bridge;
+    std::vector<InputEvent> out;
+    bridge.Translate(Mouse(WindowEventType::MouseMotion, render::MouseButton::None, {10, 20}), out);
+    bridge.Translate(Mouse(WindowEventType::MouseButtonDown, render::MouseButton::Right, {11, 21}), out);
+    bridge.Translate(Mouse(WindowEventType::MouseButtonUp, render::MouseButton::Right, {12, 22}), out);
+    bridge.Translate(Mouse(WindowEventType::MouseButtonDown, render::MouseButton::Middle, {12, 22}), out);
+    ASSERT_EQ(out.size(), 4u);
+    const auto& move = std::get<PointerEvent>(out[0]);
+    EXPECT_EQ(move.phase, PointerPhase::Move);
+    EXPECT_EQ(move.position, glm::vec2(10, 20));
+    EXPECT_EQ(std::get<PointerEvent>(out[1]).phase, PointerPhase::Down);
+    EXPECT_EQ(std::get<PointerEvent>(out[1]).button, 1);
+    EXPECT_EQ(std::get<PointerEvent>(out[2]).phase, PointerPhase::Up);
+    EXPECT_EQ(std::get<PointerEvent>(out[3]).button, 2);
+}
+
+TEST(WindowInput, FingersBecomeTouchesWithTheirOwnSmallIds) {
+    WindowInputBridge bridge;
+    std::vector<InputEvent> out;
+    const std::int64_t big = 0x7fff'0000'1234;
+    bridge.Translate(Finger(WindowEventType::FingerDown, big, {1, 1}), out);
+    bridge.Translate(Finger(WindowEventType::FingerDown, 0, {2, 2}), out);
+    bridge.Translate(Finger(WindowEventType::FingerDown, 0, {2, 2}), out);  // down twice: dropped
+    bridge.Translate(Finger(WindowEventType::FingerMotion, big, {5, 5}), out);
+    bridge.Translate(Finger(WindowEventType::FingerUp, big, {6, 6}), out);
+    bridge.Translate(Finger(WindowEventType::FingerUp, big, {6, 6}), out);   // no longer down
+    bridge.Translate(Finger(WindowEventType::FingerMotion, 99, {6, 6}), out);  // never down
+    ASSERT_EQ(out.size(), 4u);
+    const auto& first = std::get<TouchEvent>(out[0]);
+    const auto& second = std::get<TouchEvent>(out[1]);
+    EXPECT_EQ(first.id, 1) << "touch ids start at 1, apart from the mouse's pointer 0";
+    EXPECT_EQ(second.id, 2);
+    EXPECT_EQ(std::get<TouchEvent>(out[2]).id, first.id);
+    EXPECT_EQ(std::get<TouchEvent>(out[2]).phase, PointerPhase::Move);
+    EXPECT_EQ(std::get<TouchEvent>(out[3]).phase, PointerPhase::Up);
+    EXPECT_EQ(bridge.fingers_down(), 1u);
+}
+
+TEST(WindowInput, LosingFocusReleasesEverythingHeld) {
+    WindowInputBridge bridge;
+    std::vector<InputEvent> out;
+    bridge.Translate(KeyEv(WindowEventType::KeyDown, "W"), out);
+    bridge.Translate(KeyEv(WindowEventType::KeyDown, "LeftShift"), out);
+    bridge.Translate(Mouse(WindowEventType::MouseButtonDown, render::MouseButton::Left, {30, 40}), out);
+    bridge.Translate(Finger(WindowEventType::FingerDown, 7, {50, 60}), out);
+    out.clear();
+    WindowEvent lost;
+    lost.type = WindowEventType::FocusLost;
+    bridge.Translate(lost, out);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_FALSE(std::get<KeyEvent>(out[0]).down);
+    EXPECT_FALSE(std::get<KeyEvent>(out[1]).down);
+    EXPECT_EQ(std::get<PointerEvent>(out[2]).phase, PointerPhase::Up);
+    EXPECT_EQ(std::get<PointerEvent>(out[2]).position, glm::vec2(30, 40));
+    EXPECT_EQ(std::get<TouchEvent>(out[3]).phase, PointerPhase::Up);
+    EXPECT_EQ(std::get<TouchEvent>(out[3]).position, glm::vec2(50, 60));
+    out.clear();
+    bridge.Translate(KeyEv(WindowEventType::KeyUp, "W"), out);
+    EXPECT_TRUE(out.empty()) << "already released";
+    bridge.Translate(KeyEv(WindowEventType::KeyDown, "W"), out);
+    EXPECT_EQ(out.size(), 1u) << "and can go down again";
+}
+
+}  // namespace
+}  // namespace st
