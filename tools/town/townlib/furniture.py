@@ -99,18 +99,6 @@ def blackboard(g, name, along, fixed, a, b, floor_top, side, wall_thickness=0.2)
                    P.BLACKBOARD, Kind.DECOR)
 
 
-def sliding_door(g, name, along, fixed, at, width, floor_top, side, color=P.DOOR):
-    """An open sliding door: the panel pushed aside along the wall face next to its opening."""
-    off = fixed + side * 0.14
-    lo, hi = at + width / 2, at + width / 2 + width * 0.9
-    if along == "x":
-        g.box_span(name, lo, floor_top + 0.02, off - 0.03, hi, floor_top + 2.15, off + 0.03,
-                   color, Kind.DECOR)
-    else:
-        g.box_span(name, off - 0.03, floor_top + 0.02, lo, off + 0.03, floor_top + 2.15, hi,
-                   color, Kind.DECOR)
-
-
 def podium(g, name, x, z, floor_top):
     g.box(name, (x, floor_top + 0.5, z), (0.6, 1.0, 1.0), P.SHELF, Kind.SOLID)
 

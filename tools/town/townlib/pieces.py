@@ -59,15 +59,17 @@ def windows(g, name, along, fixed, a, b, y0, y1, side, thickness, avoid=(), widt
             fx0, fx1, fy0, fy1 = lo - 0.08, hi + 0.08, y0 - 0.08, y1 + 0.08
             _pane(g, f"{name}Frame_{k}", along, offset + side * -0.005, fx0, fx1, fy0, fy1,
                   0.03, P.FRAME)
-        _pane(g, f"{name}_{k}", along, offset + side * 0.025, lo, hi, y0, y1, 0.03, color)
+        # The pane has a collider so that a window behaviour can catch the pointer on it.
+        _pane(g, f"{name}_{k}", along, offset + side * 0.025, lo, hi, y0, y1, 0.03, color,
+              Kind.PROP)
         k += 1
 
 
-def _pane(g, name, along, at, lo, hi, y0, y1, t, color):
+def _pane(g, name, along, at, lo, hi, y0, y1, t, color, kind=Kind.DECOR):
     if along == "x":
-        g.box_span(name, lo, y0, at - t / 2, hi, y1, at + t / 2, color, Kind.DECOR)
+        g.box_span(name, lo, y0, at - t / 2, hi, y1, at + t / 2, color, kind)
     else:
-        g.box_span(name, at - t / 2, y0, lo, at + t / 2, y1, hi, color, Kind.DECOR)
+        g.box_span(name, at - t / 2, y0, lo, at + t / 2, y1, hi, color, kind)
 
 
 def floor(g, name, rect, top, color, thickness=0.3, holes=()):
@@ -151,6 +153,20 @@ def stair_rail(g, name, x, z, direction, length, y0, y1, height=0.9, color=P.RAI
 SIDES = ("N", "S", "E", "W")
 
 
+def sliding_door(g, name, along, fixed, at, width, floor_top, side, color=P.DOOR,
+                 wall_thickness=0.2):
+    """An open sliding door: the panel pushed aside along the wall face next to its opening. It
+    has a collider (for a door behaviour to catch the pointer) but leaves navigation alone."""
+    off = fixed + side * (wall_thickness / 2 + 0.04)
+    lo, hi = at + width / 2, at + width / 2 + width * 0.9
+    if along == "x":
+        g.box_span(name, lo, floor_top + 0.02, off - 0.03, hi, floor_top + 2.15, off + 0.03,
+                   color, Kind.PROP)
+    else:
+        g.box_span(name, off - 0.03, floor_top + 0.02, lo, off + 0.03, floor_top + 2.15, hi,
+                   color, Kind.PROP)
+
+
 def shell(g, rect, floor_top, height, wall_color, floor_color, roof_color, doors=(),
           thickness=0.25, window_band=(1.0, 2.4), roof=True, floor_piece=True,
           window_color=P.WINDOW, inner_color=None):
@@ -172,7 +188,10 @@ def shell(g, rect, floor_top, height, wall_color, floor_color, roof_color, doors
     for side in SIDES:
         along, fixed, a, b, out = lines[side]
         wall(g, f"Wall{side}", along, fixed, a, b, floor_top, top, wall_color, t, by_side[side])
-        avoid = [(d.at - d.width / 2, d.at + d.width / 2) for d in by_side[side]]
+        for i, d in enumerate(by_side[side]):
+            sliding_door(g, f"Door{side}{i}", along, fixed, d.at, d.width, floor_top, out,
+                         wall_thickness=t)
+        avoid = [(d.at - d.width / 2, d.at + d.width * 1.4) for d in by_side[side]]
         wy0, wy1 = floor_top + window_band[0], floor_top + window_band[1]
         if wy1 < top - 0.2:
             windows(g, f"Window{side}", along, fixed, a + 0.5, b - 0.5, wy0, wy1, out, t, avoid,

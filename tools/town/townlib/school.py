@@ -9,7 +9,7 @@ from . import furniture as F
 from . import palette as P
 from . import seats as S
 from .geometry import Rect, subtract
-from .pieces import door, flight_length, floor, forward, stairs, wall, windows
+from .pieces import door, flight_length, floor, forward, sliding_door, stairs, wall, windows
 from .prefab import Kind
 
 X0, X1, Z0, Z1 = -8.0, 64.0, -18.0, 19.0
@@ -160,7 +160,7 @@ def _inner_walls(structure, internal, level, walls):
         openings = [door(*d) if isinstance(d, tuple) else door(d) for d in door_list]
         wall(g, name, along, fixed, a, b, level, top, P.SCHOOL_INNER, INNER_T, openings)
         for i, o in enumerate(openings):
-            F.sliding_door(doors_g, f"{name}Door{i}", along, fixed, o.at, o.width, level, -1)
+            sliding_door(doors_g, f"{name}Door{i}", along, fixed, o.at, o.width, level, -1)
 
 
 def _outer_walls(structure, internal, outside):
