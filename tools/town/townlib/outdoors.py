@@ -176,6 +176,14 @@ def _campus(g):
         g.box_span(name + "PostN", x - 0.06, y, 35.48, x + 0.06, y + 2.0, 35.6, P.WHITE, Kind.SOLID)
         g.box_span(name + "Bar", x - 0.06, y + 2.0, 32.4, x + 0.06, y + 2.12, 35.6, P.WHITE,
                    Kind.PROP)
+    # Lawns and flower beds, drawn only: persons may cross them.
+    for name, r, color in (("lawnWest", Rect(-10.5, 21.0, 2.0, 38.0), P.PARK_LAWN),
+                           ("lawnNorth", Rect(25.0, 74.0, 38.0, 97.0), P.PARK_LAWN),
+                           ("lawnGate", Rect(42.0, 84.0, 64.0, 98.0), P.PARK_LAWN),
+                           ("flowersW", Rect(9.0, 19.4, 22.0, 20.4), P.BLOSSOM),
+                           ("flowersE", Rect(33.0, 19.4, 46.0, 20.4), P.GYM_LINE)):
+        g.box_span(name, r.x0, PAVE_TOP - 0.02, r.z0, r.x1, PAVE_TOP + 0.04, r.z1, color,
+                   Kind.DECOR, shadows=False)
     trees = [(-10, 24), (-10, 30), (-10, 36), (-10, 100), (0, 100), (10, 100), (20, 100),
              (50, 96), (60, 100), (66, 90), (66, 80), (66, 64), (66, 40), (66, 24), (20, 60),
              (26, 70), (26, 90), (58, 80), (58, 90)]
