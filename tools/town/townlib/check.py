@@ -48,13 +48,24 @@ def floor_under(walkables, p):
     return best
 
 
+def _near(boxes, x, z):
+    """Boxes whose plan could hold (x, z): a rotated box counts by its bounding circle."""
+    out = []
+    for b in boxes:
+        reach = (b.size[0] / 2, b.size[2] / 2) if b.axis_aligned else (math.hypot(*b.size) / 2,) * 2
+        if abs(x - b.center[0]) <= reach[0] and abs(z - b.center[2]) <= reach[1]:
+            out.append(b)
+    return out
+
+
 def check_targets(registry, targets):
     """Problems found, one line each."""
-    walkables = registry.of_kind(Kind.WALKABLE)
-    blockers = registry.of_kind(Kind.SOLID, Kind.BLOCKER)
-    solid = registry.of_kind(Kind.WALKABLE, Kind.SOLID, Kind.BLOCKER, Kind.PROP)
     problems = []
     for label, (x, y, z, _) in targets:
+        near = _near(registry.boxes, x, z)
+        walkables = [b for b in near if b.kind in (Kind.WALKABLE, Kind.RAMP)]
+        blockers = [b for b in near if b.kind in (Kind.SOLID, Kind.BLOCKER)]
+        solid = [b for b in near if b.kind != Kind.DECOR]
         p = (x, y, z)
         top = floor_under(walkables, p)
         if top is None or y - top > ABOVE_MAX:
