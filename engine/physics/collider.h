@@ -1,10 +1,19 @@
 #pragma once
 // Colliders: box, sphere and capsule volumes on an object, solid or trigger. Behaviours on the
 // objects of both sides receive OnTriggerEnter/Stay/Exit with the other collider.
+//
+// A collider joins the physics world of its engine when it becomes active and enabled and
+// leaves it when disabled, deactivated or destroyed (see physics_system.h for how it moves):
+//   isStatic             placed once when it joins (town geometry);
+//   with a PhysicsBody   a dynamic body (unless it is a trigger or the body is kinematic);
+//   otherwise            kinematic: follows its object's transform, a pose set by hand is seen
+//                        by the next ray cast or step.
+// The shape is in the object's axes and scaled by the object's world scale; centre included.
 #include <cstdint>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/physics/physics_types.h"
 
 namespace st {
 
@@ -19,12 +28,21 @@ public:
     bool isStatic = false;
 
     virtual ColliderShape shape() const = 0;
+    // The shape in the object's axes, before the object's scale.
+    virtual physics::ShapeDesc LocalShape() const = 0;
     GameObject& other() const { return gameObject(); }
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    // Join and leave the physics world. Final: the physics system relies on hearing both
+    // before the component goes.
+    void OnEnable() final;
+    void OnDisable() final;
+    void OnDestroy() final;
 
-    std::uint32_t handle = 0;  // the physics world's id, 0 when not in a world
+    // The physics system's entry for this collider while it is in a world, 0 when not.
+    std::uint32_t handle = 0;
+
+private:
+    friend class PhysicsSystem;
+    std::uint64_t entry_ = 0;  // checked key of that entry (slot and generation)
 };
 
 class BoxCollider : public Collider {
@@ -32,6 +50,7 @@ class BoxCollider : public Collider {
 public:
     Vec3 size{1, 1, 1};
     ColliderShape shape() const override { return ColliderShape::Box; }
+    physics::ShapeDesc LocalShape() const override { return physics::ShapeDesc::MakeBox(size * 0.5f, center); }
 };
 
 class SphereCollider : public Collider {
@@ -39,6 +58,7 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
     ColliderShape shape() const override { return ColliderShape::Sphere; }
+    physics::ShapeDesc LocalShape() const override { return physics::ShapeDesc::MakeSphere(radius, center); }
 };
 
 class CapsuleCollider : public Collider {
@@ -47,6 +67,9 @@ public:
     float radius = 0.5f;
     float height = 2.0f;  // total, along Y
     ColliderShape shape() const override { return ColliderShape::Capsule; }
+    physics::ShapeDesc LocalShape() const override {
+        return physics::ShapeDesc::MakeCapsule(radius, height, center);
+    }
 };
 
 }  // namespace st

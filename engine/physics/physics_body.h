@@ -1,5 +1,12 @@
 #pragma once
 // PhysicsBody: a dynamic body for the object's collider: velocity, gravity, frozen rotation.
+//
+// The body drives the first solid, non-static collider of its object (not a CharacterMover);
+// the step moves it and writes its pose back to the transform. Field changes apply at the next
+// physics step; isKinematic makes the collider follow the transform instead. Without such a
+// collider in a world the velocity is only kept, and given to the body when it starts.
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -18,8 +25,18 @@ public:
     // An instant change of velocity (mass ignored).
     void AddVelocityChange(const Vec3& dv) { SetVelocity(velocity() + dv); }
 
+    void OnEnable() final;
+    void OnDisable() final;
+
 private:
+    friend class PhysicsSystem;
     Vec3 velocity_{0, 0, 0};
+    std::uint64_t entry_ = 0;  // the collider entry this body drives, 0 when none
+    // Values last given to the world, to notice changes of the public fields.
+    float applied_mass_ = 0;
+    bool applied_gravity_ = true;
+    bool applied_freeze_ = false;
+    bool applied_kinematic_ = false;
 };
 
 }  // namespace st

@@ -1,5 +1,6 @@
 #pragma once
-// Queries against the physics world of the current scene.
+// Queries against the physics world of the current engine (its PhysicsSystem). Colliders whose
+// transforms were set by hand are seen at once.
 #include <optional>
 
 #include "engine/core/math.h"
@@ -16,7 +17,8 @@ struct RaycastHit {
 };
 
 namespace Physics {
-// Closest solid collider along the ray (triggers ignored unless asked for).
+// Closest solid collider along the ray (triggers ignored unless asked for); a collider that
+// contains the origin is not hit. Nothing for a zero or non-finite direction.
 std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float max_distance = 1e6f,
                                   bool include_triggers = false);
 }  // namespace Physics

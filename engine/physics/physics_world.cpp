@@ -246,6 +246,24 @@ std::optional<bool> PhysicsWorld::IsRotationFrozen(ColliderId id) const {
     return impl_->colliders.Get(id)->rotation_frozen;
 }
 
+bool PhysicsWorld::SetMass(ColliderId id, float mass) {
+    ColliderRecord* record = impl_->colliders.Get(id);
+    btRigidBody* body = record ? btRigidBody::upcast(record->object.get()) : nullptr;
+    if (!body || !(mass > 0.0f && mass <= kMaxMass)) return false;
+    record->mass = mass;
+    btVector3 inertia(0, 0, 0);
+    record->shape->calculateLocalInertia(mass, inertia);
+    body->setMassProps(mass, inertia);
+    if (record->rotation_frozen) body->setAngularFactor(0.0f);
+    body->updateInertiaTensor();
+    return true;
+}
+
+std::optional<float> PhysicsWorld::GetMass(ColliderId id) const {
+    if (!BodyOf(impl_->colliders, id)) return std::nullopt;
+    return impl_->colliders.Get(id)->mass;
+}
+
 // --- Simulation --------------------------------------------------------------------------------
 
 bool PhysicsWorld::SetGravity(const glm::vec3& gravity) {

@@ -76,6 +76,8 @@ public:
     std::optional<bool> IsGravityEnabled(ColliderId id) const;
     bool SetFreezeRotation(ColliderId id, bool frozen);
     std::optional<bool> IsRotationFrozen(ColliderId id) const;
+    bool SetMass(ColliderId id, float mass);  // positive and finite, keeps the velocity
+    std::optional<float> GetMass(ColliderId id) const;
 
     // --- Simulation ----------------------------------------------------------------------------
     bool SetGravity(const glm::vec3& gravity);  // false for a non-finite vector
@@ -111,6 +113,7 @@ public:
                           std::string* error = nullptr);
     bool SetStepOffset(CharacterId id, float step_offset);
     bool SetSlopeLimit(CharacterId id, float degrees);
+    bool SetSkinWidth(CharacterId id, float skin_width, std::string* error = nullptr);
     bool SetCharacterEnabled(CharacterId id, bool enabled);
     // Current settings, position, enabled flag and user value.
     std::optional<CharacterDesc> GetCharacter(CharacterId id) const;

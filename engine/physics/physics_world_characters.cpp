@@ -183,6 +183,24 @@ bool PhysicsWorld::SetSlopeLimit(CharacterId id, float degrees) {
     return true;
 }
 
+bool PhysicsWorld::SetSkinWidth(CharacterId id, float skin_width, std::string* error) {
+    CharacterRecord* character = impl_->characters.Get(id);
+    if (!character) {
+        SetError(error, "no such character");
+        return false;
+    }
+    if (!(skin_width >= 0.0f && skin_width <= kMaxSize)) {
+        SetError(error, "skin width must be >= 0 and finite");
+        return false;
+    }
+    std::unique_ptr<btConvexShape> sweep =
+        BuildUprightCapsule(character->radius + skin_width, character->height + 2.0f * skin_width, error);
+    if (!sweep) return false;
+    character->skin_width = skin_width;
+    character->sweep_shape = std::move(sweep);
+    return true;
+}
+
 bool PhysicsWorld::SetCharacterEnabled(CharacterId id, bool enabled) {
     const CharacterRecord* character = impl_->characters.Get(id);
     if (!character) return false;

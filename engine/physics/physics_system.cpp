@@ -1,0 +1,527 @@
+// PhysicsSystem: membership of colliders, transform sync, stepping, bodies and characters.
+// Trigger delivery is in physics_system_triggers.cpp, pointer picking in
+// physics_system_pointer.cpp.
+#include "engine/physics/physics_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/character_mover.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_body.h"
+
+namespace st {
+namespace {
+
+using physics::BodyKind;
+using physics::ShapeDesc;
+
+struct WorldPose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+};
+
+// The transform's world position, rotation and scale in one walk up the parents, exactly as
+// Transform's accessors compute them: points go through each parent's full linear part (so a
+// rotated child of a non-uniformly scaled parent lands where the matrices put it), rotations and
+// scales multiply.
+struct ChainPose {
+    WorldPose pose;
+    glm::mat3 linear;  // rotation times scale of the whole chain
+};
+
+ChainPose ChainOf(const Transform& t) {
+    glm::mat3 local_linear = glm::mat3_cast(t.localRotation());
+    for (int axis = 0; axis < 3; ++axis) local_linear[axis] *= t.localScale()[axis];
+    const Transform* parent = t.parent();
+    if (!parent) return {{t.localPosition(), t.localRotation(), t.localScale()}, local_linear};
+    const ChainPose p = ChainOf(*parent);
+    return {{p.pose.position + p.linear * t.localPosition(), p.pose.rotation * t.localRotation(),
+             p.pose.scale * t.localScale()},
+            p.linear * local_linear};
+}
+
+WorldPose PoseOf(const Transform& t) {
+    if (!t.parent()) return {t.localPosition(), t.localRotation(), t.localScale()};
+    return ChainOf(t).pose;
+}
+
+bool SameShape(const ShapeDesc& a, const ShapeDesc& b) {
+    return a.type == b.type && a.half_extents == b.half_extents && a.radius == b.radius && a.height == b.height &&
+           a.centre == b.centre;
+}
+
+BodyKind WorldKind(EntryKind kind) {
+    switch (kind) {
+        case EntryKind::Static: return BodyKind::Static;
+        case EntryKind::Dynamic: return BodyKind::Dynamic;
+        default: return BodyKind::Kinematic;
+    }
+}
+
+std::uint32_t ToFlags(physics::CollisionFlags flags) { return static_cast<std::uint32_t>(flags); }
+
+bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+void LogComponentError(const Component& c, const std::string& what) {
+    Log::Error(c.gameObject().Path() + " " + c.TypeName() + ": " + what);
+}
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(engine), world_(std::make_unique<physics::PhysicsWorld>()) {
+    // Pointer callbacks read this frame's input: its system must open the frame before our
+    // OnInput, so it is created (and called) first.
+    engine.System<InputSystem>();
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    // Components that outlive the system must not name its entries.
+    table_.ForEach([](std::uint64_t, ColliderEntry& e) {
+        if (e.anchor->alive) {
+            e.collider->entry_ = 0;
+            e.collider->handle = 0;
+        }
+    });
+    for (PhysicsBody* b : bodies_) b->entry_ = 0;
+}
+
+// --- Membership --------------------------------------------------------------------------------
+
+EntryKind PhysicsSystem::KindFor(const Collider& collider, PhysicsBody** body) const {
+    if (body) *body = nullptr;
+    if (dynamic_cast<const CharacterMover*>(&collider)) return EntryKind::Character;
+    if (collider.isStatic) return EntryKind::Static;
+    if (collider.isTrigger) return EntryKind::Kinematic;
+    PhysicsBody* b = collider.gameObject().GetComponent<PhysicsBody>();
+    if (!b || !b->IsActiveAndEnabled() || b->isKinematic) return EntryKind::Kinematic;
+    // The body drives the object's first collider that can be a body.
+    for (const auto& c : collider.gameObject().components()) {
+        const auto* other = dynamic_cast<const Collider*>(c.get());
+        if (!other || dynamic_cast<const CharacterMover*>(other) || other->isStatic || other->isTrigger) continue;
+        if (other != &collider) return EntryKind::Kinematic;
+        if (body) *body = b;
+        return EntryKind::Dynamic;
+    }
+    return EntryKind::Kinematic;
+}
+
+void PhysicsSystem::Join(Collider& collider) {
+    if (const ColliderEntry* current = table_.Find(collider.entry_); current && current->in_world) return;
+    const std::uint64_t key = table_.Insert(collider);
+    ColliderEntry& entry = *table_.Find(key);
+    entry.kind = KindFor(collider, &entry.body);
+    if (!AddToWorld(key, entry)) {
+        table_.Free(key);
+        return;
+    }
+    // A still-leaving earlier entry stays chained, so destruction flushes its exits too.
+    if (table_.Find(collider.entry_)) entry.previous_key = collider.entry_;
+    collider.entry_ = key;
+    collider.handle = std::uint32_t(key & 0xffffffffu);
+    fresh_.push_back(key);
+}
+
+bool PhysicsSystem::AddToWorld(std::uint64_t key, ColliderEntry& entry) {
+    Collider& c = *entry.collider;
+    Transform& t = c.transform();
+    const WorldPose pose = PoseOf(t);
+    std::string error;
+    entry.shape = c.LocalShape();
+    entry.is_trigger = c.isTrigger;
+    entry.is_static = c.isStatic;
+    if (entry.kind == EntryKind::Character) {
+        const auto& mover = static_cast<const CharacterMover&>(c);
+        physics::CharacterDesc desc;
+        desc.radius = mover.radius;
+        desc.height = mover.height;
+        desc.centre = mover.center;
+        desc.step_offset = mover.stepOffset;
+        desc.slope_limit_deg = mover.slopeLimit;
+        desc.skin_width = mover.skinWidth;
+        desc.position = pose.position;
+        desc.user = key;
+        entry.character = world_->AddCharacter(desc, &error);
+        if (entry.character.IsNull()) {
+            ReportJoinFailure(c, error);
+            return false;
+        }
+        entry.id = *world_->CharacterCollider(entry.character);
+        entry.step_offset = mover.stepOffset;
+        entry.slope_limit = mover.slopeLimit;
+        entry.skin_width = mover.skinWidth;
+    } else {
+        physics::ColliderDesc desc;
+        desc.shape = entry.shape;
+        desc.position = pose.position;
+        desc.rotation = pose.rotation;
+        desc.scale = pose.scale;
+        desc.kind = WorldKind(entry.kind);
+        desc.mass = entry.body ? entry.body->mass : 1.0f;
+        desc.is_trigger = c.isTrigger;
+        desc.user = key;
+        entry.id = world_->AddCollider(desc, &error);
+        if (entry.id.IsNull()) {
+            ReportJoinFailure(c, error);
+            return false;
+        }
+        entry.scale = pose.scale;
+    }
+    entry.in_world = true;
+    if (entry.kind != EntryKind::Static) table_.AddFollower(key, t, t.Version());
+    if (PhysicsBody* body = entry.body) {
+        body->entry_ = key;
+        world_->SetVelocity(entry.id, body->velocity_);
+        world_->SetGravityEnabled(entry.id, body->useGravity);
+        world_->SetFreezeRotation(entry.id, body->freezeRotation);
+        body->applied_mass_ = body->mass;
+        body->applied_gravity_ = body->useGravity;
+        body->applied_freeze_ = body->freezeRotation;
+        body->applied_kinematic_ = body->isKinematic;
+    }
+    return true;
+}
+
+void PhysicsSystem::ReportJoinFailure(const Collider& collider, const std::string& what) const {
+    LogComponentError(collider, "not added to the physics world: " + what);
+}
+
+void PhysicsSystem::RemoveFromWorld(std::uint64_t key, ColliderEntry& entry) {
+    if (!entry.in_world) return;
+    if (PhysicsBody* body = entry.body; body && body->entry_ == key) {
+        if (auto v = world_->GetVelocity(entry.id)) body->velocity_ = *v;  // kept for a later start
+        body->entry_ = 0;
+    }
+    entry.body = nullptr;
+    if (entry.kind == EntryKind::Character) world_->RemoveCharacter(entry.character);
+    else world_->Remove(entry.id);
+    entry.in_world = false;
+    table_.RemoveFollower(key);
+    leaving_.push_back(key);
+}
+
+void PhysicsSystem::Leave(Collider& collider) {
+    const std::uint64_t key = collider.entry_;
+    ColliderEntry* entry = table_.Find(key);
+    collider.handle = 0;
+    if (!entry || !entry->in_world) return;
+    RemoveFromWorld(key, *entry);
+    // With no overlap to end, the world will name it in no event: free it now, so that colliders
+    // switched on and off while no step runs (a paused game) do not pile up entries.
+    if (entry->partners.empty() && key != pointer_key_) {
+        collider.entry_ = entry->previous_key;
+        table_.Free(key);
+    }
+}
+
+void PhysicsSystem::Forget(Collider& collider) {
+    Leave(collider);
+    std::uint64_t key = collider.entry_;
+    collider.entry_ = 0;
+    while (const ColliderEntry* entry = table_.Find(key)) {
+        const std::uint64_t previous = entry->previous_key;
+        FlushExits(key);
+        if (pointer_key_ == key) pointer_key_ = 0;
+        table_.Free(key);
+        key = previous;
+    }
+}
+
+void PhysicsSystem::Rebuild(Collider& collider) {
+    Leave(collider);
+    if (collider.IsActiveAndEnabled()) Join(collider);
+}
+
+void PhysicsSystem::BodyChanged(PhysicsBody& body, bool enabled) {
+    auto it = std::find(bodies_.begin(), bodies_.end(), &body);
+    if (enabled && it == bodies_.end()) bodies_.push_back(&body);
+    if (!enabled && it != bodies_.end()) bodies_.erase(it);
+    if (!enabled) {
+        if (ColliderEntry* e = table_.Find(body.entry_); e && e->in_world) {
+            if (auto v = world_->GetVelocity(e->id)) body.velocity_ = *v;
+            e->body = nullptr;
+        }
+        body.entry_ = 0;
+    }
+    // An object being deactivated takes its colliders out anyway.
+    if (!body.gameObject().activeInHierarchy()) return;
+    for (Collider* c : body.gameObject().GetComponents<Collider>()) {
+        const ColliderEntry* e = table_.Find(c->entry_);
+        if (e && e->in_world && KindFor(*c, nullptr) != e->kind) Rebuild(*c);
+    }
+}
+
+// --- Sync --------------------------------------------------------------------------------------
+
+void PhysicsSystem::SyncTransforms() { Sync(false); }
+
+void PhysicsSystem::Sync(bool fields) {
+    std::vector<Collider*> rebuild;
+    // Colliders configured right after they were added (the usual way in code) count as
+    // configured for the first query too.
+    std::vector<std::uint64_t> fresh;
+    fresh.swap(fresh_);
+    for (std::uint64_t key : fresh) {
+        ColliderEntry* e = table_.Find(key);
+        if (!e || !e->in_world) continue;
+        if (e->kind != EntryKind::Character &&
+            (e->collider->isStatic != e->is_static || e->collider->isTrigger != e->is_trigger)) {
+            rebuild.push_back(e->collider);
+        } else {
+            SyncFields(*e);
+        }
+    }
+    for (Collider* c : rebuild) Rebuild(*c);
+    rebuild.clear();
+    fresh_.clear();  // the rebuilt ones just joined as configured
+
+    std::vector<ColliderTable::Follower>& followers = table_.followers();
+    for (std::size_t i = 0; i < followers.size(); ++i) {
+        ColliderTable::Follower& f = followers[i];
+        const std::uint64_t version = f.transform->Version();
+        if (version == f.version && !fields) continue;
+        ColliderEntry* e = table_.Find(f.key);
+        if (!e) continue;
+        const Collider& c = *e->collider;
+        if (fields && e->kind != EntryKind::Character &&
+            (c.isStatic != e->is_static || c.isTrigger != e->is_trigger)) {
+            rebuild.push_back(e->collider);
+            continue;
+        }
+        if (fields) SyncFields(*e);
+        if (version != f.version) {
+            PushPose(*e);
+            f.version = version;
+        }
+    }
+    for (Collider* c : rebuild) Rebuild(*c);
+}
+
+void PhysicsSystem::SyncFields(ColliderEntry& e) {
+    const Collider& c = *e.collider;
+    if (e.kind == EntryKind::Character) {
+        SyncCharacterSettings(e, static_cast<const CharacterMover&>(c));
+        return;
+    }
+    const ShapeDesc shape = c.LocalShape();
+    if (!SameShape(shape, e.shape)) {
+        std::string error;
+        if (!world_->SetShape(e.id, shape, &error)) LogComponentError(c, "shape not changed: " + error);
+        e.shape = shape;  // a bad shape is reported once, not in every step
+    }
+}
+
+void PhysicsSystem::PushPose(ColliderEntry& e) {
+    const Collider& c = *e.collider;
+    const WorldPose pose = PoseOf(c.transform());
+    if (e.kind == EntryKind::Character) {
+        world_->SetCharacterPosition(e.character, pose.position);
+        return;
+    }
+    if (pose.scale != e.scale) {
+        std::string error;
+        if (!world_->SetScale(e.id, pose.scale, &error)) LogComponentError(c, "scale not changed: " + error);
+        e.scale = pose.scale;
+    }
+    world_->SetPose(e.id, pose.position, pose.rotation);
+}
+
+void PhysicsSystem::SyncMover(ColliderEntry& e) {
+    SyncFields(e);
+    ColliderTable::Follower& f = table_.FollowerOf(e);
+    const std::uint64_t version = f.transform->Version();
+    if (version == f.version) return;
+    PushPose(e);
+    f.version = version;
+}
+
+void PhysicsSystem::SyncCharacterSettings(ColliderEntry& e, const CharacterMover& mover) {
+    const ShapeDesc shape = mover.LocalShape();
+    if (!SameShape(shape, e.shape)) {
+        std::string error;
+        if (!world_->SetCharacterSize(e.character, mover.radius, mover.height, mover.center, &error))
+            LogComponentError(mover, "size not changed: " + error);
+        e.shape = shape;
+    }
+    if (mover.stepOffset != e.step_offset) {
+        if (!world_->SetStepOffset(e.character, mover.stepOffset))
+            LogComponentError(mover, "stepOffset must be >= 0 and finite");
+        e.step_offset = mover.stepOffset;
+    }
+    if (mover.slopeLimit != e.slope_limit) {
+        if (!world_->SetSlopeLimit(e.character, mover.slopeLimit))
+            LogComponentError(mover, "slopeLimit must be within 0 to 90 degrees");
+        e.slope_limit = mover.slopeLimit;
+    }
+    if (mover.skinWidth != e.skin_width) {
+        std::string error;
+        if (!world_->SetSkinWidth(e.character, mover.skinWidth, &error))
+            LogComponentError(mover, "skinWidth not changed: " + error);
+        e.skin_width = mover.skinWidth;
+    }
+}
+
+void PhysicsSystem::SyncBodies() {
+    std::vector<PhysicsBody*> changed;
+    for (PhysicsBody* body : bodies_) {
+        if (body->isKinematic != body->applied_kinematic_) {
+            body->applied_kinematic_ = body->isKinematic;
+            changed.push_back(body);
+        }
+        const ColliderEntry* e = table_.Find(body->entry_);
+        if (!e || !e->in_world) continue;
+        if (body->mass != body->applied_mass_) {
+            if (!world_->SetMass(e->id, body->mass)) LogComponentError(*body, "mass must be positive and finite");
+            body->applied_mass_ = body->mass;
+        }
+        if (body->useGravity != body->applied_gravity_) {
+            world_->SetGravityEnabled(e->id, body->useGravity);
+            body->applied_gravity_ = body->useGravity;
+        }
+        if (body->freezeRotation != body->applied_freeze_) {
+            world_->SetFreezeRotation(e->id, body->freezeRotation);
+            body->applied_freeze_ = body->freezeRotation;
+        }
+    }
+    for (PhysicsBody* body : changed) BodyChanged(*body, true);
+}
+
+void PhysicsSystem::WriteBackBodies() {
+    for (PhysicsBody* body : bodies_) {
+        ColliderEntry* e = table_.Find(body->entry_);
+        if (!e || !e->in_world) continue;
+        const std::optional<physics::Pose> pose = world_->GetPose(e->id);
+        if (!pose) continue;
+        Transform& t = e->collider->transform();
+        t.SetPositionAndRotation(pose->position, pose->rotation);
+        table_.FollowerOf(*e).version = t.Version();
+    }
+}
+
+// --- Stepping ----------------------------------------------------------------------------------
+
+void PhysicsSystem::OnFixedStep(float dt) {
+    SyncBodies();
+    Sync(true);
+    releasing_.swap(leaving_);
+    leaving_.clear();
+    world_->Step(dt);
+    WriteBackBodies();
+    DeliverTriggerEvents();
+    FreeReleased();
+}
+
+void PhysicsSystem::FreeReleased() {
+    for (std::uint64_t key : releasing_) {
+        const ColliderEntry* e = table_.Find(key);
+        if (e && e->in_world) continue;
+        // The pointer's collider keeps its entry until the next pick tells its exit.
+        if (e && key == pointer_key_) {
+            leaving_.push_back(key);
+            continue;
+        }
+        table_.Free(key);
+    }
+    releasing_.clear();
+}
+
+void PhysicsSystem::OnSceneUnloading(Scene&) {
+    ++epoch_;
+    table_.ForEach([](std::uint64_t, ColliderEntry& e) {
+        if (e.anchor->alive) {
+            e.collider->entry_ = 0;
+            e.collider->handle = 0;
+        }
+    });
+    for (PhysicsBody* b : bodies_) b->entry_ = 0;
+    bodies_.clear();
+    table_.Clear();
+    leaving_.clear();
+    releasing_.clear();
+    pointer_key_ = 0;
+    physics::WorldSettings settings;
+    settings.gravity = world_->Gravity();
+    // The world whose events are being delivered stays until that delivery has stopped.
+    if (delivering_) retired_world_ = std::move(world_);
+    world_ = std::make_unique<physics::PhysicsWorld>(settings);
+}
+
+// --- Queries -----------------------------------------------------------------------------------
+
+Collider* PhysicsSystem::ColliderOf(std::uint64_t user) const {
+    const ColliderEntry* e = table_.Find(user);
+    return e ? e->collider : nullptr;
+}
+
+std::optional<RaycastHit> PhysicsSystem::Raycast(const Vec3& origin, const Vec3& direction, float max_distance,
+                                                 bool include_triggers) {
+    SyncTransforms();
+    const std::optional<physics::RayHit> hit = world_->RayCast(origin, direction, max_distance, include_triggers);
+    if (!hit) return std::nullopt;
+    Collider* collider = ColliderOf(hit->user);
+    if (!collider) return std::nullopt;
+    return RaycastHit{hit->point, hit->normal, hit->distance, collider};
+}
+
+// --- Characters and bodies ---------------------------------------------------------------------
+
+std::uint32_t PhysicsSystem::MoveCharacter(CharacterMover& mover, const Vec3& motion) {
+    ColliderEntry* e = table_.Find(mover.entry_);
+    mover.velocity_ = Vec3(0);
+    if (!e || !e->in_world) return mover.flags_ = kCollidedNone;
+    if (!Finite(motion)) {
+        LogComponentError(mover, "Move: the motion is not finite; not moved");
+        return mover.flags_ = kCollidedNone;
+    }
+    SyncMover(*e);  // sizes and a position set by hand
+    const Vec3 before = *world_->GetCharacterPosition(e->character);
+    const std::optional<physics::CollisionFlags> flags = world_->Move(e->character, motion);
+    const Vec3 after = *world_->GetCharacterPosition(e->character);
+    Transform& t = mover.transform();
+    t.SetPosition(after);
+    table_.FollowerOf(*e).version = t.Version();
+    const float dt = engine_.time().delta_time;
+    mover.velocity_ = dt > 0 ? (after - before) / dt : Vec3(0);
+    return mover.flags_ = flags ? ToFlags(*flags) : kCollidedNone;
+}
+
+bool PhysicsSystem::SimpleMoveCharacter(CharacterMover& mover, const Vec3& speed, float dt) {
+    ColliderEntry* e = table_.Find(mover.entry_);
+    if (!e || !e->in_world) {
+        mover.velocity_ = Vec3(0);
+        mover.flags_ = kCollidedNone;
+        return false;
+    }
+    if (!Finite(speed)) {
+        LogComponentError(mover, "SimpleMove: the speed is not finite; not moved");
+        return mover.isGrounded();
+    }
+    if (!(dt > 0)) return mover.isGrounded();  // a paused frame moves nothing
+    SyncMover(*e);
+    const Vec3 before = *world_->GetCharacterPosition(e->character);
+    world_->SimpleMove(e->character, Vec3(speed.x, 0, speed.z), dt);
+    const Vec3 after = *world_->GetCharacterPosition(e->character);
+    Transform& t = mover.transform();
+    t.SetPosition(after);
+    table_.FollowerOf(*e).version = t.Version();
+    mover.velocity_ = (after - before) / dt;
+    mover.flags_ = ToFlags(world_->LastFlags(e->character).value_or(physics::CollisionFlags::None));
+    return mover.isGrounded();
+}
+
+std::optional<Vec3> PhysicsSystem::BodyVelocity(const PhysicsBody& body) const {
+    const ColliderEntry* e = table_.Find(body.entry_);
+    if (!e || !e->in_world) return std::nullopt;
+    return world_->GetVelocity(e->id);
+}
+
+bool PhysicsSystem::SetBodyVelocity(PhysicsBody& body, const Vec3& velocity) {
+    const ColliderEntry* e = table_.Find(body.entry_);
+    return e && e->in_world && world_->SetVelocity(e->id, velocity);
+}
+
+}  // namespace st

@@ -1,0 +1,1 @@
+"""Building blocks of the town generator (tools/town/gen_town.py)."""
