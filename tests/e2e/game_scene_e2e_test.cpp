@@ -22,6 +22,10 @@ constexpr int kNormal = 0, kSwim = 3, kGohome = 5, kGoSchool = 6, kWaitingToAppe
 constexpr int kTeacher = 1;
 constexpr int kClassRoom = 0, kDojo = 1, kPool = 2;
 constexpr double kTenGameMinutes = 100;
+// A person snapped onto its seat stays on the navigation mesh: its agent moves the object to
+// the mesh point nearest the seat, which lies up to the agent's radius (0.3) across (seats
+// near desks) and the mesh's height above the floor off the seat point.
+constexpr double kOnTheSeat = 0.5;
 
 struct Member {
     std::string path;
@@ -114,7 +118,7 @@ protected:
             } else {
                 EXPECT_EQ(mode, kNormal);
                 EXPECT_EQ(Get(m.path, "Person", "personState"), m.default_state);
-                EXPECT_TRUE(Near(found["position"], Seat(m), 1e-3)) << "at " << found["position"] << ", seat " << Seat(m);
+                EXPECT_TRUE(Near(found["position"], Seat(m), kOnTheSeat)) << "at " << found["position"] << ", seat " << Seat(m);
             }
         }
         EXPECT_GE(swimmers, 1);

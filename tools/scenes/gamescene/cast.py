@@ -30,6 +30,12 @@ STUDENTS = [
     (12, "Pool", 0, "Swim", 11, "Misaki Matsumoto", "松本 美咲"),
 ]
 
+# A swimmer goes home at the speed it swam (going home keeps the agent's speed). At the
+# default 1 unit per second the way from the lap down the pool stairs and out of the campus to
+# subway entrance 2, about 120 units, takes about 120 s: longer than the 100 s (ten game
+# minutes) the school day gives; this swimmer swims at a brisk 2.
+SWIM_SPEED = 2.0
+
 # The swimmer's lap in the raised pool, from its pool position onward.
 SWIM_ROUTE = [(-3.0, POOL_Y, 71.0), (-3.0, POOL_Y, 85.0), (-6.2, POOL_Y, 85.0), (-6.2, POOL_Y, 71.0)]
 
@@ -96,6 +102,7 @@ def students(reg):
                   "iClassNo": klass, "personNameEN": en, "personNameJP": jp}
         if state == "Swim":
             fields["positionList"] = [vec(*p) for p in SWIM_ROUTE]
+            fields["fSwimSpeed"] = SWIM_SPEED
         out.append(_person(reg, "Student", f"Student{i}", fields,
                            SWIMMER_COLORS if state == "Swim" else STUDENT_COLORS))
     return out

@@ -51,7 +51,9 @@ def sensor(reg):
     """CastSensor: the trigger volume by which the player notices a person."""
     return _prefab(obj(
         "PersonSensor",
-        reg.component("SphereCollider", {"isTrigger": True, "radius": 1.2, "center": [0, 0.9, 0]},
+        # Clear of the floor and of seats' desks below the waist: a volume that rests on the
+        # town's geometry overlaps it on every physics step for nothing.
+        reg.component("SphereCollider", {"isTrigger": True, "radius": 0.8, "center": [0, 1.05, 0]},
                       "the sensor is a tagged object without a volume until colliders load from scene files"),
         reg.component("PersonSensor", note="the sensor's behaviour comes with person combat"),
         tag="PersonSensor"))

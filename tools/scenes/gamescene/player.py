@@ -108,7 +108,7 @@ def player_group(reg, ui):
             obj("Head", position=(0, 1.6, 0)),
             obj("VehicleMount"),
             obj("PlayerSensor",
-                reg.component("SphereCollider", {"isTrigger": True, "radius": 1.5, "center": [0, 0.9, 0]}),
+                reg.component("SphereCollider", {"isTrigger": True, "radius": 1.3, "center": [0, 1.5, 0]}),
                 reg.component("PlayerSensor", note="the vehicle sensor is a tagged object without its behaviour"),
                 tag="PlayerSensor"),
         ] + [_camera(reg, *c) for c in CAMERAS])

@@ -2,7 +2,8 @@
 toilet, changing places for every clothes kind and the chairs.
 
 A pickup carries its Weapon and the tag "WeaponSensor" on a trigger volume; an action
-point carries its ActionEventObject and the tag "ActionObject" on a trigger volume.
+point carries its ActionEventObject and the tag "ActionObject" on a trigger volume. The
+volumes start 0.2 above the floor: resting on it they would overlap it every physics step.
 """
 
 from . import places
@@ -67,7 +68,7 @@ def pickups(reg):
         name, kind, mesh, size, color = WEAPONS[no]
         kids.append(obj(f"{name}Pickup",
                         reg.component("Weapon", {"iWeaponNo": no, "weaponType": kind}),
-                        reg.component("BoxCollider", {"isTrigger": True, "size": [1.4, 1.6, 1.4], "center": [0, 0.8, 0]}),
+                        reg.component("BoxCollider", {"isTrigger": True, "size": [1.4, 1.6, 1.4], "center": [0, 1.0, 0]}),
                         reg.component("MeshRenderer", {"mesh": mesh, "color": color, "scale": vec(*size),
                                                        "offset": [0, 0.9, 0]}),
                         tag="WeaponSensor", position=pos))
@@ -82,7 +83,7 @@ def _action_point(reg, name, position, heading, action, message, title, cloth=0,
     return obj(name,
                reg.component("ActionEventObject", fields, "action points stand as tagged volumes without their behaviour"),
                reg.component("ActionObject"),
-               reg.component("BoxCollider", {"isTrigger": True, "size": vec(*size), "center": vec(0, size[1] / 2, 0)}),
+               reg.component("BoxCollider", {"isTrigger": True, "size": vec(*size), "center": vec(0, size[1] / 2 + 0.2, 0)}),
                mesh,
                tag="ActionObject", position=position, rotation=(0, heading, 0))
 

@@ -9,6 +9,8 @@ before setting off toward stop k, and closes its route from the last stop to sto
 from .jsonfmt import vec
 from .nodes import obj
 
+# Trigger volumes float this far above the ground so that they do not overlap the road.
+LIFT = 0.2
 # Trigger box (x, y, z) and seat 0 offset per kind.
 SHAPES = {
     "Bike": ((1.0, 1.6, 2.2), (0, 0.55, -0.2)),
@@ -60,7 +62,7 @@ def _vehicle(reg, name, kind, position, heading, body, accent, route=None, capac
         })
     return obj(name,
                reg.component("Vehicle", fields, "vehicles stand as tagged objects without their behaviour"),
-               reg.component("BoxCollider", {"isTrigger": True, "size": vec(*box), "center": vec(0, box[1] / 2, 0)}),
+               reg.component("BoxCollider", {"isTrigger": True, "size": vec(*box), "center": vec(0, box[1] / 2 + LIFT, 0)}),
                reg.component("VehicleModel", {"kind": kind, "bodyColor": body, "accentColor": accent}),
                tag="Vehicle", position=position, rotation=(0, heading, 0))
 
