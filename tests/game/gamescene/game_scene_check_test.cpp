@@ -370,6 +370,30 @@ TEST_F(GameSceneCheck, ActionPointsOfEveryKindAreTaggedVolumes) {
     for (GameObject* c : chairs) EXPECT_EQ(FieldValue(*ComponentNamed(*c, "ActionEventObject"), "iActionId"), 12) << c->Path();
 }
 
+// Each doorway of an inner place has a volume on either side: the inner one shows the place,
+// the outer one hides it.
+TEST_F(GameSceneCheck, InnerPlaceDoorwaysHaveAShowingAndAHidingSwitch) {
+    const std::vector<GameObject*> switches = ChildrenOf(scene(), "InnerPlaceSwitches");
+    ASSERT_GE(switches.size(), 6u);
+    ASSERT_EQ(switches.size() % 2, 0u);
+    for (std::size_t i = 0; i < switches.size(); i += 2) {
+        const GameObject& in = *switches[i];
+        const GameObject& out = *switches[i + 1];
+        SCOPED_TRACE(in.Path());
+        EXPECT_EQ(in.name().substr(0, in.name().size() - 2) + "Out", out.name());
+        for (const GameObject* s : {&in, &out}) {
+            if (!Registered("BoxCollider")) break;
+            const Component* volume = ComponentNamed(*s, "BoxCollider");
+            ASSERT_NE(volume, nullptr);
+            EXPECT_EQ(FieldValue(*volume, "isTrigger"), true);
+        }
+        if (Registered("SwitchObject")) {
+            EXPECT_EQ(FieldValue(*ComponentNamed(in, "SwitchObject"), "flag"), true);
+            EXPECT_EQ(FieldValue(*ComponentNamed(out, "SwitchObject"), "flag"), false);
+        }
+    }
+}
+
 // The menu labels are the buttons' own captions, as many as the tables have entries, and the
 // scene shows the English tables until the player relabels it.
 TEST_F(GameSceneCheck, MenuLabelsAreButtonCaptionsMatchingTheTextTables) {
