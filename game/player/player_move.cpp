@@ -14,7 +14,8 @@ namespace st::game {
 
 bool JumpLanded(bool grounded, std::uint32_t flags) { return grounded || flags == kCollidedAbove; }
 
-void PlayerMove::Awake() { charController = CurrentPlayerPhysics().FindMover(gameObject()); }
+// Like a required component: the mover is added with default sizes when the object has none.
+void PlayerMove::Awake() { charController = CurrentPlayerPhysics().RequireMover(gameObject(), MoverShape{}); }
 
 void PlayerMove::Update() {
     if (!charController) ThrowMissing("charController", "CharacterMover");

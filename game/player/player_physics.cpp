@@ -1,49 +1,50 @@
 #include "game/player/player_physics.h"
 
 #include "engine/core/ref.h"
-#include "engine/core/time.h"
 #include "engine/physics/character_mover.h"
 
 namespace st::game {
 namespace {
 
-// Moves its object by exactly the asked displacement and stands on the ground.
-class StraightMotion : public CharacterMotion {
+// The object's CharacterMover, held by a checked reference: a mover destroyed with its object
+// ends the call that reaches it instead of dangling.
+class MoverMotion : public CharacterMotion {
 public:
-    StraightMotion(GameObject& object, float height) : object_(&object), height_(height) {}
-    std::uint32_t Move(const Vec3& motion) override {
-        if (GameObject* o = object_.Get()) o->transform().Translate(motion);
-        return kCollidedBelow;
-    }
-    bool SimpleMove(const Vec3& speed) override {
-        Move(Vec3(speed.x, 0, speed.z) * Time::deltaTime());
-        return true;
-    }
-    bool isGrounded() const override { return true; }
-    std::uint32_t collisionFlags() const override { return kCollidedBelow; }
-    float height() const override { return height_; }
-    void SetSlopeLimit(float) override {}
+    explicit MoverMotion(CharacterMover& mover) : mover_(&mover) {}
+    std::uint32_t Move(const Vec3& motion) override { return mover_->Move(motion); }
+    bool SimpleMove(const Vec3& speed) override { return mover_->SimpleMove(speed); }
+    bool isGrounded() const override { return mover_->isGrounded(); }
+    std::uint32_t collisionFlags() const override { return mover_->collisionFlags(); }
+    float height() const override { return mover_->height; }
+    void SetSlopeLimit(float degrees) override { mover_->slopeLimit = degrees; }
 
 private:
-    Ref<GameObject> object_;
-    float height_;
+    Ref<CharacterMover> mover_;
 };
 
-class StraightPhysics : public PlayerPhysics {
+// The engine's physics components: the capsule mover, the body and the world's ray cast.
+class ComponentPhysics : public PlayerPhysics {
 public:
     std::unique_ptr<CharacterMotion> RequireMover(GameObject& object, const MoverShape& shape) override {
-        return std::make_unique<StraightMotion>(object, shape.height);
+        CharacterMover* mover = object.GetComponent<CharacterMover>();
+        if (!mover) {
+            auto added = std::make_unique<CharacterMover>();
+            added->radius = shape.radius;
+            added->height = shape.height;
+            added->center = shape.center;
+            mover = static_cast<CharacterMover*>(&object.AddComponent(std::move(added)));
+        }
+        return std::make_unique<MoverMotion>(*mover);
     }
     std::unique_ptr<CharacterMotion> FindMover(GameObject& object) override {
-        return std::make_unique<StraightMotion>(object, MoverShape{}.height);
+        CharacterMover* mover = object.GetComponent<CharacterMover>();
+        return mover ? std::make_unique<MoverMotion>(*mover) : nullptr;
     }
-    // Without a physics world a body has no velocity of its own: a set velocity moves the
-    // body's object over this frame and nothing is kept.
-    Vec3 BodyVelocity(const PhysicsBody&) override { return Vec3(0, 0, 0); }
-    void SetBodyVelocity(PhysicsBody& body, const Vec3& v) override {
-        body.gameObject().transform().Translate(Vec3(v.x, 0, v.z) * Time::deltaTime());
+    Vec3 BodyVelocity(const PhysicsBody& body) override { return body.velocity(); }
+    void SetBodyVelocity(PhysicsBody& body, const Vec3& v) override { body.SetVelocity(v); }
+    std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float max_distance) override {
+        return Physics::Raycast(origin, direction, max_distance);
     }
-    std::optional<RaycastHit> Raycast(const Vec3&, const Vec3&, float) override { return std::nullopt; }
 };
 
 std::unique_ptr<PlayerPhysics>& Installed() {
@@ -54,8 +55,8 @@ std::unique_ptr<PlayerPhysics>& Installed() {
 }  // namespace
 
 PlayerPhysics& CurrentPlayerPhysics() {
-    static StraightPhysics straight;
-    return Installed() ? *Installed() : straight;
+    static ComponentPhysics components;
+    return Installed() ? *Installed() : components;
 }
 
 void BindPlayerPhysics(std::unique_ptr<PlayerPhysics> physics) { Installed() = std::move(physics); }

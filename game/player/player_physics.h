@@ -1,9 +1,7 @@
 #pragma once
 // What the player's movement asks of the physics layer: a capsule character mover, a body's
-// velocity and a ray cast. The game binds the engine's physics components here
-// (BindPlayerPhysics); until a binding is installed, a straight stand-in moves objects by the
-// asked displacement without collisions and reports them on the ground, as navigation agents
-// walk straight lines on scenes without a navmesh. Tests bind their own.
+// velocity and a ray cast. By default these are the engine's physics components
+// (CharacterMover, PhysicsBody, Physics::Raycast); tests bind their own with BindPlayerPhysics.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,9 +45,9 @@ public:
     virtual std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float max_distance) = 0;
 };
 
-// The installed binding, or the straight stand-in.
+// The installed binding, or the engine's physics components.
 PlayerPhysics& CurrentPlayerPhysics();
-// Installs a binding for the rest of the run (nullptr restores the stand-in).
+// Installs a binding for the rest of the run (nullptr restores the engine's components).
 void BindPlayerPhysics(std::unique_ptr<PlayerPhysics> physics);
 
 }  // namespace st::game

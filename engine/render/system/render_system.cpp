@@ -1,4 +1,5 @@
 #include "engine/render/system/render_system.h"
+#include "engine/render/system/camera_pointer_ray.h"
 
 #include <string>
 
@@ -13,7 +14,10 @@
 
 namespace st {
 
-RenderSystem::RenderSystem(Engine& engine) : engine_(engine), images_(AssetRoot() + "/images") {}
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine), images_(AssetRoot() + "/images") {
+    // Where a frame is drawn, the pointer picks colliders through the active camera.
+    InstallCameraPointerRay(engine);
+}
 
 RenderSystem::~RenderSystem() { Attach(nullptr); }
 

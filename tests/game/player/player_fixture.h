@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/player/straight_physics.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_body.h"
@@ -166,6 +167,7 @@ public:
     GameObject& Model(int index) const { return *models[std::size_t(index)]; }
 
 private:
+    test::StraightPhysicsScope physics_;  // bound before the constructor body builds the scene
     // The save store opens in the data directory on first use: never the user's own.
     static std::string DataDir(const PlayerSceneOptions& options, const st::test::TempDir& own) {
         const std::string dir = options.dataDir.empty() ? own.path().string() : options.dataDir;

@@ -180,7 +180,7 @@ TEST(PlayerStates, NewJoystickSchemeMovesAlongTheStickAndTurnsTheModel) {
     scene.Stick(1.0f, 0.0f);
     const Vec3 start = scene.player->transform().position();
     scene.Tick(60);
-    // Without a physics binding the body's object moves straight by the set velocity.
+    // The straight test binding moves the body's object by the set velocity.
     const Vec3 moved = scene.player->transform().position() - start;
     EXPECT_NEAR(moved.x, 5.0f, 0.01f);  // speedMovements 5 units per second
     EXPECT_NEAR(moved.z, 0.0f, 1e-4f);
