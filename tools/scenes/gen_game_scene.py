@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Writes the game scene, assets/scenes/GameScene.json, and its Cast* prefabs.
+
+    python3 tools/scenes/gen_game_scene.py          # write the files
+    python3 tools/scenes/gen_game_scene.py --check  # exit 1 if the committed files differ
+
+Run it again after changing the generator or when a class that the scene uses lands in
+the program: the generator reads the registry blocks (ST_REGISTER) of engine/ and game/
+and writes only the components, fields and button bindings the program registers. What
+it had to leave out is printed at the end ("pending"). The output depends on nothing but
+the repository's files (Python 3 standard library only), so it is the same on every run.
+"""
+
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+
+from gamescene import cast, director, panels, player, props, switches, town, vehicles
+from gamescene.cast_prefabs import prefabs
+from gamescene.jsonfmt import dumps
+from gamescene.nodes import obj
+from gamescene.registry import Registry, repo_root
+
+
+def build(repo):
+    reg = Registry.scan(repo)
+    ui = panels.Panels(reg)
+    canvases = ui.build()
+    world, halves = town.world(reg, repo)
+    students, teachers, police = cast.students(reg), cast.teachers(reg), cast.police(reg)
+    cats, critters = cast.decorative(reg)
+    persons = obj("Persons", children=[
+        obj("Students", children=students),
+        obj("Teachers", children=teachers),
+        obj("Police", children=police),
+        obj("Staff", children=cast.staff(reg)),
+        obj("Animals", children=cast.animal_persons(reg)),
+        obj("Cats", children=cats),
+        obj("Critters", children=critters),
+    ])
+    scene = {"format": 1, "name": "GameScene", "objects": [
+        director.root(reg, ui.refs, halves, students, teachers, police),
+        director.place_info(reg),
+        director.message_data(reg),
+        world,
+        player.player_group(reg, ui.refs),
+        persons,
+        vehicles.vehicles(reg),
+        props.pickups(reg),
+        props.action_points(reg),
+        props.chairs(reg),
+        switches.switches(reg),
+        canvases,
+    ]}
+    files = {"assets/scenes/GameScene.json": dumps(scene)}
+    for name, prefab in prefabs(reg).items():
+        files[f"assets/prefabs/{name}.json"] = dumps(prefab)
+    return files, reg.pending
+
+
+def main(argv):
+    check = "--check" in argv[1:]
+    repo = repo_root()
+    files, pending = build(repo)
+    stale = []
+    for rel, text in files.items():
+        path = repo / rel
+        old = path.read_text(encoding="utf-8") if path.exists() else None
+        if old == text:
+            continue
+        stale.append(rel)
+        if not check:
+            path.write_text(text, encoding="utf-8")
+    for what, why in pending:
+        print(f"pending: {what}: {why}", file=sys.stderr)
+    if check and stale:
+        print("out of date (run tools/scenes/gen_game_scene.py): " + ", ".join(stale), file=sys.stderr)
+        return 1
+    if not check:
+        print(f"wrote {len(stale)} of {len(files)} files" if stale else "files up to date")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
