@@ -129,9 +129,11 @@ protected:
     std::vector<Member> cast;
 };
 
-// Known failure, kept visible: on the real town six persons are not yet seated after ten game
-// minutes (their trips do not end within the arrival radius). Run it with
-// --gtest_also_run_disabled_tests while that is being mended.
+// Known failure, kept visible: on the real town some persons are not yet seated after ten game
+// minutes. Their paths are planned by sliced searches that keep a pointer to a query filter
+// living on the stack of one PathPlanner::Run call (engine/nav/path_planner.cpp); a search that
+// spans updates reads a stale filter, so which trips end short of their seats depends on the
+// stack's contents. Run it with --gtest_also_run_disabled_tests while that is being mended.
 TEST_F(GameSceneE2E, DISABLED_EveryoneIsSeatedAfterTenGameMinutesGoesHomeAndComesBackToSchool) {
     ASSERT_TRUE(p.started());
     Ok({{"cmd", "load"}, {"scene", "GameScene"}});
