@@ -7,11 +7,12 @@ namespace st::nav {
 bool PathPlanner::Init(const dtNavMesh* mesh, int max_nodes) {
     query_.reset(dtAllocNavMeshQuery());
     polygons_.resize(NavMesh::kMaxPathPolygons);
+    filter_ = MakeWalkFilter();
     return query_ && dtStatusSucceed(query_->init(mesh, max_nodes));
 }
 
 void PathPlanner::Run(int iterations, const StartFn& start_of, const DeliverFn& deliver) {
-    const dtQueryFilter filter = MakeWalkFilter();
+    const dtQueryFilter& filter = filter_;
     int budget = iterations < 1 ? 1 : iterations;
     while (budget > 0 && (active_ || !queue_.empty())) {
         if (!active_) {

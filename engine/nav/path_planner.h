@@ -54,6 +54,9 @@ private:
     void Finish(const DeliverFn& deliver);
 
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
+    // Detour keeps a pointer to the filter for the whole sliced search, which spans updates:
+    // it must outlive every Run.
+    dtQueryFilter filter_;
     std::deque<Request> queue_;
     bool active_ = false;
     Request current_;

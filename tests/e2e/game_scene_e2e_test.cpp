@@ -129,12 +129,7 @@ protected:
     std::vector<Member> cast;
 };
 
-// Known failure, kept visible: on the real town some persons are not yet seated after ten game
-// minutes. Their paths are planned by sliced searches that keep a pointer to a query filter
-// living on the stack of one PathPlanner::Run call (engine/nav/path_planner.cpp); a search that
-// spans updates reads a stale filter, so which trips end short of their seats depends on the
-// stack's contents. Run it with --gtest_also_run_disabled_tests while that is being mended.
-TEST_F(GameSceneE2E, DISABLED_EveryoneIsSeatedAfterTenGameMinutesGoesHomeAndComesBackToSchool) {
+TEST_F(GameSceneE2E, EveryoneIsSeatedAfterTenGameMinutesGoesHomeAndComesBackToSchool) {
     ASSERT_TRUE(p.started());
     Ok({{"cmd", "load"}, {"scene", "GameScene"}});
     Ok({{"cmd", "step"}, {"frames", 1}});
