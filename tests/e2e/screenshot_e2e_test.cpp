@@ -3,6 +3,7 @@
 // the scene and the HUD label where its layout puts it; the driver's screenshot command works
 // with a display and answers with an error without one. Runs without any OpenGL 3.3 context
 // (no Xvfb, no driver) are skipped.
+#include <set>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -253,6 +254,48 @@ TEST(ScreenshotE2E, WindowModeRunsTheSceneAndEndsCleanly) {
     if (run.exit_code != 0 && run.err.find("cannot open the game window") != std::string::npos) GTEST_SKIP() << run.err;
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(run.err.find("window closed after 20 frames"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace st::e2e
+
+namespace st::e2e {
+namespace {
+
+TEST(ScreenshotE2E, GameSceneShowsTheTownUnderItsMainPanel) {
+    const fs::path dir = WorkDir("game");
+    const fs::path png = dir / "game_scene.png";
+    const ProgramRun run = RunOnDisplay(dir, {"--screenshot", png.string(), "--frames", "10", "--scene", "GameScene"});
+    if (run.exit_code != 0 && run.err.find(kNoContext) != std::string::npos) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+    Picture p;
+    ASSERT_TRUE(LoadPng(png, p)) << stbi_failure_reason();
+    ASSERT_EQ(p.width, 1280);
+    ASSERT_EQ(p.height, 590);
+    // Not blank: the sky above and a varied town below.
+    int sky = 0;
+    std::set<int> colours;
+    for (int y = 0; y < p.height; y += 3) {
+        for (int x = 0; x < p.width; x += 3) {
+            const unsigned char* c = p.At(x, y);
+            sky += y < 100 && c[2] > 170 && c[2] > c[0] + 40;
+            colours.insert((c[0] >> 3) << 10 | (c[1] >> 3) << 5 | (c[2] >> 3));
+        }
+    }
+    EXPECT_GT(sky, 500);
+    EXPECT_GT(colours.size(), 200u);
+    // The clock sits in a dark panel at the top centre, with light digits in it.
+    int dark = 0, light = 0;
+    for (int y = 14; y < 58; ++y) {
+        for (int x = 575; x < 705; ++x) {
+            const unsigned char* c = p.At(x, y);
+            dark += c[0] < 90 && c[1] < 90 && c[2] < 110;
+            light += White(c);
+        }
+    }
+    EXPECT_GT(dark, 2000);
+    EXPECT_GT(light, 100);
 }
 
 }  // namespace
