@@ -75,6 +75,10 @@ private:
     nav::AgentId crowd_id_;
     std::uint64_t synced_version_ = 0;  // transform version after the system last wrote it
     Vec3 synced_position_{0, 0, 0};     // the position it wrote
+    // After a position set by hand (a snap onto a seat) the object stays exactly there, though
+    // the crowd agent stands on the nearest mesh point, until the crowd moves the agent on.
+    bool holding_hand_position_ = false;
+    Vec3 held_crowd_position_{0, 0, 0};
     bool off_mesh_ = false;               // the last join failed: no mesh near the object
     std::uint64_t off_mesh_version_ = 0;  // transform version at that failure
     float applied_speed_ = 0.0f;

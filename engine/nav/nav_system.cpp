@@ -249,6 +249,8 @@ void NavSystem::SyncInputs(NavAgent& agent) {
         if (glm::dot(moved, moved) > kHandMoveEpsilon * kHandMoveEpsilon) {
             if (NearMesh(position)) {
                 crowd_->Warp(id, position);
+                agent.holding_hand_position_ = true;
+                agent.held_crowd_position_ = *crowd_->Position(id);
             } else {
                 Leave(agent);
                 Join(agent);  // fails and reports the spot; it rejoins when moved near the mesh
@@ -275,6 +277,11 @@ void NavSystem::WriteBack(NavAgent& agent, float dt) {
     Transform& t = agent.transform();
     const Vec3 position = *crowd_->Position(agent.crowd_id_);
     agent.velocity_ = *crowd_->Velocity(agent.crowd_id_);
+    if (agent.holding_hand_position_) {
+        const Vec3 drift = position - agent.held_crowd_position_;
+        if (glm::dot(drift, drift) <= kHandMoveEpsilon * kHandMoveEpsilon) return;  // still where it was put
+        agent.holding_hand_position_ = false;
+    }
     t.SetPosition(position);
     // Below a walking pace the crowd's velocity wobbles as it settles; keep the facing.
     const Vec3 v = agent.velocity_;

@@ -161,6 +161,20 @@ TEST_F(NavAgentTest, PositionSetByHandResyncsButATurnDoesNot) {
     EXPECT_TRUE(Reaches(agent, kNorth, 300));
 }
 
+TEST_F(NavAgentTest, ASnapBesideTheMeshStaysExactUntilTheAgentMovesOn) {
+    NavAgent& agent = Start();
+    agent.Stop();
+    // Against the wall, inside the border the bake keeps free for the agent's radius: the crowd
+    // agent stands on the nearest mesh point, the object stays exactly where it was put.
+    const Vec3 seat{-2, 0, -0.3f};
+    agent.transform().SetPosition(seat);
+    Run(20);
+    EXPECT_EQ(agent.transform().position(), seat);
+    agent.Resume();
+    agent.SetDestination(kSouth);
+    EXPECT_TRUE(Reaches(agent, kSouth, 300));
+}
+
 TEST_F(NavAgentTest, DestinationsOffTheMeshLeadToTheNearestReachablePoint) {
     struct Case {
         const char* name;
