@@ -124,14 +124,14 @@ TEST_F(NavSystemTest, DetailAreaFollowsItsObjectAndAgentsCrossingItArrive) {
     auto scene = FloorWithWallScene();
     NavAgent& agent = AddAgent(*scene, {-8, 0, -8});
     GameObject& watcher = scene->CreateObject("Watcher");
-    watcher.transform().SetLocalPosition({-2, 0, 5});  // on the far side of the wall
+    watcher.transform().SetLocalPosition({-7, 0, 0});  // by the west end of the wall
     NavDetailArea& area = watcher.AddComponent<NavDetailArea>();
-    area.radius = 4.0f;
+    area.radius = 3.0f;
     engine_.SetScene(std::move(scene));
     ASSERT_TRUE(nav().hasNavMesh());
     Run(1);
-    EXPECT_EQ(nav().detail_radius(), 4.0f);
-    EXPECT_LT(FlatDistance(nav().detail_center(), {-2, 0, 5}), 1e-4f);
+    EXPECT_EQ(nav().detail_radius(), 3.0f);
+    EXPECT_LT(FlatDistance(nav().detail_center(), {-7, 0, 0}), 1e-4f);
 
     // From outside the area around the wall's end, through the area, to a point beyond it.
     const Vec3 target{-8, 0, 8};
@@ -139,9 +139,9 @@ TEST_F(NavSystemTest, DetailAreaFollowsItsObjectAndAgentsCrossingItArrive) {
     bool inside = false, outside_again = false;
     EXPECT_TRUE(RunUntil(
         [&] {
-            const float d = FlatDistance(agent.transform().position(), {-2, 0, 5});
-            inside = inside || d < 4.0f;
-            outside_again = outside_again || (inside && d > 4.0f);
+            const float d = FlatDistance(agent.transform().position(), {-7, 0, 0});
+            inside = inside || d < 3.0f;
+            outside_again = outside_again || (inside && d > 3.0f);
             return FlatDistance(agent.transform().position(), target) < 0.3f;
         },
         900));
