@@ -82,6 +82,13 @@ ST_REGISTER(GameManager) {
     c.Op("StartDispatchVicinity", &GameManager::StartDispatchVicinity);
     c.Op("ExecuteCommand", &GameManager::ExecuteCommand);
     c.Op("ExecutionEvent", &GameManager::ExecutionEvent);
+
+    c.Op("IntegrationAds", &GameManager::IntegrationAds);
+    c.Op("InitializeBannerAds", &GameManager::InitializeBannerAds);
+    c.Op("InitializeRewardedAds", &GameManager::InitializeRewardedAds);
+    c.Op("ShowBannerAds", &GameManager::ShowBannerAds);
+    c.Op("HideBannerAds", &GameManager::HideBannerAds);
+    c.Op("LoadRewardedAd", &GameManager::LoadRewardedAd);
 }
 
 }  // namespace st::game
