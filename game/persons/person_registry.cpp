@@ -1,9 +1,7 @@
 #include "engine/scene/registry.h"
-#include "game/director/game_manager.h"
 #include "game/persons/person.h"
 #include "game/persons/person_sensor.h"
 #include "game/persons/place_info.h"
-#include "game/player/player_move_controller.h"
 
 namespace st::game {
 
