@@ -77,6 +77,13 @@ public:
     void ExecutionEvent(int iEventid);
     Sequence WaitVanish(float fSeconds);
 
+    // Places and the school's inside.
+    void GoPlace(int iPlaceNo);
+    void SwitchSchoolInner(bool flag);
+    void SwitchCafeInner(bool flag);
+    void SwitchBarInner(bool flag);
+    void SwitchPoolInner(bool flag);
+
     // Ad services, through the shared ad glue: the banner sits at the bottom centre and shows
     // only while a menu is open; a rewarded ad is kept loaded (failed loads retried with a
     // growing wait, "LoadRewardedAd" by name).

@@ -82,6 +82,12 @@ ST_REGISTER(GameManager) {
     c.Op("ExecuteCommand", &GameManager::ExecuteCommand);
     c.Op("ExecutionEvent", &GameManager::ExecutionEvent);
 
+    c.Op("GoPlace", &GameManager::GoPlace);
+    c.Op("SwitchSchoolInner", &GameManager::SwitchSchoolInner);
+    c.Op("SwitchCafeInner", &GameManager::SwitchCafeInner);
+    c.Op("SwitchBarInner", &GameManager::SwitchBarInner);
+    c.Op("SwitchPoolInner", &GameManager::SwitchPoolInner);
+
     c.Op("IntegrationAds", &GameManager::IntegrationAds);
     c.Op("InitializeBannerAds", &GameManager::InitializeBannerAds);
     c.Op("InitializeRewardedAds", &GameManager::InitializeRewardedAds);

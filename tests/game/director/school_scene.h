@@ -31,6 +31,9 @@ public:
     Person& AddPerson(const PersonSetup& setup);
     // The director below "Root", with the lists of persons added so far by kind.
     GameManager& AddDirector();
+    // Every panel, world half and camera the director switches, as plain objects, each in the
+    // state its start-up must change.
+    void AddDirectorPanels(GameManager& gm);
     // 12 students (iNo i, classroom seat 11 + i, sitting) and 3 teachers (iNo 12 + i, seats 7, 8, 9).
     void AddSchoolDay();
 
