@@ -32,8 +32,6 @@ public:
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     static constexpr int kPlaceCount = 25;
-    // Save-store key of the language index.
-    static constexpr const char* kLanguageKey = "iLanguage";
     // Squared distance from a hurt person within which teachers are sent after the player.
     static constexpr float kVicinitySqrDistance = 10.0f;
 
@@ -76,6 +74,12 @@ public:
     void ExecuteCommand(int iCommandId);
     void ExecutionEvent(int iEventid);
     Sequence WaitVanish(float fSeconds);
+
+    // Saved progress (the language is saved by the title screen).
+    void SaveGame();
+    void LoadGame();
+    void SaveLanguage();
+    void ChangeLanguage();
 
     // Places and the school's inside.
     void GoPlace(int iPlaceNo);

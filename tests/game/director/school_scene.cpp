@@ -47,6 +47,15 @@ void UseTestDataDirectory() {
     std::atexit(&RemoveTestDataDirectory);
 }
 
+std::filesystem::path UseFreshTestStore() {
+    UseTestDataDirectory();
+    static int count = 0;
+    const std::filesystem::path dir =
+        std::filesystem::path(TestDataDirectory()) / ("store-" + std::to_string(++count));
+    platform::SetDataDirFlag(dir.string());
+    return dir;
+}
+
 void UseTestAdSettings() {
     platform::Settings settings = platform::CurrentSettings();
     platform::AdSettings& a = settings.ads;

@@ -2,6 +2,7 @@
 // A school built in code for the director and person tests: "PlaceInfo" with the town's
 // default tables, "PlayerGroup/Player" with the player controller, persons with their agent,
 // animation controller and head widgets, and "Root/GameManager". Frames are deterministic.
+#include <filesystem>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -59,6 +60,9 @@ public:
 // Points the save store at a directory of this test program's own below the build tree (removed
 // at exit). SchoolScene does it; tests with an engine of their own call it first.
 void UseTestDataDirectory();
+// Points the save store of engines that have not opened it yet at an empty directory of its
+// own (below the test data directory), and returns that directory.
+std::filesystem::path UseFreshTestStore();
 
 // Ad settings of valid form with round local timings (answers after 1 s, 10 s videos, skip
 // after 3 s). SchoolScene does it; the ad engine system reads them when it is first used.
