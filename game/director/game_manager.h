@@ -2,9 +2,12 @@
 // GameManager: the director of the game scene, on an object below "Root". It keeps the game
 // clock, switches the scene's panels, holds the lists of students, teachers and police and
 // sends them on their trips: at start-up everyone is hidden at the subway and sent to school;
-// afterwards only the menus and the persons' reports move them.
+// afterwards only the menus and the persons' reports move them. The player reaches it through
+// DirectorLink, the persons through PersonDirectorLink.
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/coroutine.h"
@@ -14,6 +17,8 @@
 #include "engine/ui/widgets.h"
 #include "game/frontend/ad_glue.h"
 #include "game/shared/director_enums.h"
+#include "game/shared/director_link.h"
+#include "game/shared/person_director_link.h"
 #include "game/shared/reference_report.h"
 
 namespace st::game {
@@ -22,7 +27,7 @@ class Person;
 class PlaceInfo;
 class PlayerMoveController;
 
-class GameManager : public Behaviour {
+class GameManager : public Behaviour, public DirectorLink, public PersonDirectorLink {
     ST_COMPONENT(GameManager)
 public:
     using PlaceType = game::PlaceType;
@@ -53,8 +58,8 @@ public:
     void CloseCanvasCommandMenu();
     void DisplayMessage(std::string msg);
     void CloseMessage();
-    void DisplayComment(std::string comment);
-    void CloseComment();
+    void DisplayComment(std::string comment) override;
+    void CloseComment() override;
     void SetCharacterModeByTime();
 
     // The day's schedule and the dispatch of persons.
@@ -68,9 +73,9 @@ public:
     void GoToilet();
     void GoBackClassroom();
     void SetWaitingToAppear();
-    void ReportTeacher();
-    void ReportPolice();
-    void StartDispatchVicinity(Vec3 position);
+    void ReportTeacher() override;
+    void ReportPolice() override;
+    void StartDispatchVicinity(Vec3 position) override;
     void ExecuteCommand(int iCommandId);
     void ExecutionEvent(int iEventid);
     Sequence WaitVanish(float fSeconds);
@@ -87,6 +92,13 @@ public:
     void SwitchCafeInner(bool flag);
     void SwitchBarInner(bool flag);
     void SwitchPoolInner(bool flag);
+
+    // Game over: every person idle, the game UI hidden and the game-over panel shown.
+    void ShowGameOver() override;
+    // The player's language switch writes iLanguage.
+    void WriteDirectorLanguage(int language) override { iLanguage = language; }
+    // A text table of the MessageData on the object "MessageData".
+    std::vector<std::string> Table(std::string_view name) const override;
 
     // Ad services, through the shared ad glue: the banner sits at the bottom centre and shows
     // only while a menu is open; a rewarded ad is kept loaded (failed loads retried with a

@@ -64,6 +64,7 @@ ST_REGISTER(GameManager) {
     c.Op("CloseMessage", &GameManager::CloseMessage);
     c.Op("DisplayComment", &GameManager::DisplayComment);
     c.Op("CloseComment", &GameManager::CloseComment);
+    c.Op("ShowGameOver", &GameManager::ShowGameOver);
     c.Op("SetCharacterModeByTime", &GameManager::SetCharacterModeByTime);
 
     c.Op("SetCharacterFirstPosition", &GameManager::SetCharacterFirstPosition);
