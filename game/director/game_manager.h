@@ -15,6 +15,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/ui/widgets.h"
+#include "game/frontend/ad_glue.h"
 #include "game/shared/director_enums.h"
 #include "game/shared/director_link.h"
 #include "game/shared/person_director_link.h"
@@ -88,13 +89,16 @@ public:
     // A text table of the MessageData on the object "MessageData".
     std::vector<std::string> Table(std::string_view name) const override;
 
-    // Ad services. None is attached to this build yet: each of these only writes that to the
-    // log, so the start-up and the menus run without ads.
+    // Ad services, through the shared ad glue: the banner sits at the bottom centre and shows
+    // only while a menu is open; a rewarded ad is kept loaded (failed loads retried with a
+    // growing wait, "LoadRewardedAd" by name).
     void IntegrationAds();
     void InitializeBannerAds();
     void InitializeRewardedAds();
     void ShowBannerAds();
     void HideBannerAds();
+    void LoadRewardedAd();
+    AdGlue& ads() { return ads_; }
 
     // Fields, in declared order.
     std::string bannerAdUnitId;  // ad-unit identifiers come from the build's ad settings
@@ -102,7 +106,7 @@ public:
     std::string interstitialAdUnitId;
 
 private:
-    int retryAttempt = 0;
+    // retryAttempt, the count of rewarded loads failed in a row, lives in ads_.
     int retryAttempt_InterStital = 0;
 
 public:
@@ -161,7 +165,7 @@ public:
 
 private:
     void InitializeAdServiceBIfNotReady();
-    void NoAdService(const char* operation) const;
+    void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const ads::Reward& reward);
     // Shows or hides a panel; a panel the scene did not set is reported once and skipped.
     void SetShown(const Ref<GameObject>& panel, const char* field, bool shown);
     template <class W>
@@ -173,6 +177,7 @@ private:
     void SendPersonToSchool(Person& person, const char* kind_no, const char* kind_name, bool reactivate);
 
     ReferenceReport missing_;
+    AdGlue ads_{*this, AdGuard::Unguarded};
 };
 
 }  // namespace st::game

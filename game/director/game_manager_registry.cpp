@@ -83,6 +83,13 @@ ST_REGISTER(GameManager) {
     c.Op("StartDispatchVicinity", &GameManager::StartDispatchVicinity);
     c.Op("ExecuteCommand", &GameManager::ExecuteCommand);
     c.Op("ExecutionEvent", &GameManager::ExecutionEvent);
+
+    c.Op("IntegrationAds", &GameManager::IntegrationAds);
+    c.Op("InitializeBannerAds", &GameManager::InitializeBannerAds);
+    c.Op("InitializeRewardedAds", &GameManager::InitializeRewardedAds);
+    c.Op("ShowBannerAds", &GameManager::ShowBannerAds);
+    c.Op("HideBannerAds", &GameManager::HideBannerAds);
+    c.Op("LoadRewardedAd", &GameManager::LoadRewardedAd);
 }
 
 // The director's teleport places in go-list order: position, heading (degrees) and kind.
