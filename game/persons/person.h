@@ -92,10 +92,9 @@ public:
     static constexpr int kActionCount = 8;
     static constexpr int kFriendShipMin = 0;
     static constexpr int kFriendShipMax = 100;
-    int Action(int iActionNo);
-
-    // What the player sees of the person.
     int Action(int iActionNo) override;
+
+    // The figures the player's information panel shows.
     PersonInfo Info() const override;
 
     // Fields, in declared order.

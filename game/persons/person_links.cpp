@@ -1,14 +1,12 @@
 // What a person sees of the player (where it stands) and asks of the director (reports, the
 // dispatch of the teachers near a hurt person). A missing side is reported once and skipped.
-#include "game/director/game_manager.h"
 #include "game/persons/person.h"
-#include "game/player/player_move_controller.h"
 
 namespace st::game {
 
 bool Person::PlayerPresent() const { return bool(playerMoveController); }
 
-Vec3 Person::PlayerPosition() const { return playerMoveController->transform().position(); }
+Vec3 Person::PlayerPosition() const { return playerMoveController->Position(); }
 
 void Person::ReportToDirector(bool police) {
     if (!missing_.Present(gameManager, *this, "gameManager", "the report goes nowhere")) return;

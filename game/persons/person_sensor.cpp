@@ -5,14 +5,13 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "game/persons/person.h"
-#include "game/player/player_move_controller.h"
 
 namespace st::game {
 
 void PersonSensor::Start() {
     person = gameObject().GetComponentInParent<Person>();
     player = FindWithTag("Player");
-    playerMoveController = player ? player->GetComponentInChildren<PlayerMoveController>() : nullptr;
+    playerMoveController = player ? player->GetComponentInChildren<PlayerLink>() : nullptr;
 }
 
 void PersonSensor::Update() {
@@ -23,7 +22,7 @@ void PersonSensor::Update() {
 
 bool PersonSensor::PlayerStriking() const {
     if (!playerMoveController) return false;
-    switch (playerMoveController->playerState) {
+    switch (playerMoveController->State()) {
         case PlayerState::Kick:
         case PlayerState::Punch:
         case PlayerState::Attack: return true;
@@ -53,7 +52,7 @@ void PersonSensor::OnTriggerStay(Collider& other) {
 
 // The player takes the hit through its own Damage (hit points, hurt or dead state, game over).
 void PersonSensor::HurtPlayer(int amount) {
-    (void)amount;  // reaches the player once the player exposes its Damage to persons
+    if (playerMoveController) playerMoveController->Damage(amount);
 }
 
 }  // namespace st::game

@@ -5,11 +5,11 @@
 // player, each at most once per two seconds by the sensor's own counters.
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "game/shared/player_link.h"
 
 namespace st::game {
 
 class Person;
-class PlayerMoveController;
 
 class PersonSensor : public Behaviour {
     ST_COMPONENT(PersonSensor)
@@ -23,7 +23,7 @@ public:
 
     Ref<Person> person;
     Ref<GameObject> player;
-    Ref<PlayerMoveController> playerMoveController;
+    Ref<PlayerLink> playerMoveController;
 
 private:
     bool PlayerStriking() const;
