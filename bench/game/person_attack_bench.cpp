@@ -46,6 +46,9 @@ struct Fight {
         body->center = Vec3(0, 0.85f, 0);
         for (int i = 0; i < kPersons; ++i) {
             GameObject& o = s.CreateObject("Teacher" + std::to_string(i));
+            // A 32 x 32 grid with the player between its four middle persons, set before the
+            // volumes join the physics world.
+            o.transform().SetPosition(Vec3((float(i % 32) - 15.5f) * spacing, 0, (float(i / 32) - 15.5f) * spacing));
             Person& p = o.AddComponent<Person>();
             p.iNo = i;
             p.personType = i % 2 == 0 ? PersonType::Teacher : PersonType::Student;
@@ -68,13 +71,9 @@ struct Fight {
             persons.push_back(&p);
         }
         engine->Tick();
-        // A 32 x 32 grid with the player between its four middle persons.
-        for (int i = 0; i < kPersons; ++i) {
-            const float x = (float(i % 32) - 15.5f) * spacing;
-            const float z = (float(i / 32) - 15.5f) * spacing;
-            persons[i]->transform().SetPosition(Vec3(x, 0, z));
-            persons[i]->agent->speed = 0;
-            persons[i]->StartAttack();
+        for (Person* p : persons) {
+            p->agent->speed = 0;
+            p->StartAttack();
         }
     }
 

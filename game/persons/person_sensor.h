@@ -27,7 +27,6 @@ public:
 
 private:
     bool PlayerStriking() const;
-    void HurtPlayer(int amount);
 
     float lastDamageTime = 9999.9f;
     float damageTimeFrequency = 2;

@@ -1,14 +1,34 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "game/persons/person_sensor.h"
 #include "tests/game/director/school_scene.h"
 
 namespace st::game::test {
 namespace {
+
+// The player as persons see it, recording the hits it takes (seconds of game time, amount).
+class PlayerStandIn : public Behaviour, public PlayerLink {
+    ST_COMPONENT(PlayerStandIn)
+public:
+    PlayerState State() const override { return state; }
+    Vec3 Position() const override { return transform().position(); }
+    int Language() const override { return 0; }
+    void Damage(int iDamage) override { hits.push_back({float(Time::time()), iDamage}); }
+    GameObject& Object() const override { return gameObject(); }
+
+    struct Hit {
+        float at;
+        int amount;
+    };
+    PlayerState state = PlayerState::Idle;
+    std::vector<Hit> hits;
+};
 
 // A student, a teacher and a police officer with their sensors, the director, and the player
 // standing at the origin with a body volume. Everybody starts idle, far from the player and
@@ -274,7 +294,14 @@ TEST_F(PersonCombatTest, MeleeReachStopsAndStrikesAt1_4AndFollowsAt1_5) {
     }
 }
 
-TEST_F(PersonCombatTest, AttackingTeacherKicksEveryThreeSecondsAndGuardsBetween) {
+// The player stands still within the teacher's reach and inside its sensor: a kick every 3 s,
+// each held 0.33 s, in which the sensor (its own gate open) costs the player attackPower.
+TEST_F(PersonCombatTest, AttackingTeacherKicksEveryThreeSecondsEachCostingAttackPower) {
+    PlayerStandIn& stand_in = school.player->gameObject().AddComponent<PlayerStandIn>();
+    school.Tick();
+    teacher->playerMoveController = &stand_in;
+    teacher->gameObject().GetComponentInChildren<PersonSensor>()->playerMoveController = &stand_in;
+    teacher->attackPower = 30;
     Place(*teacher, Vec3(0, 0, 1.2f));
     teacher->StartDispatch();
     int kicks = 0;
@@ -288,6 +315,13 @@ TEST_F(PersonCombatTest, AttackingTeacherKicksEveryThreeSecondsAndGuardsBetween)
         previous = teacher->personState;
     }
     EXPECT_EQ(kicks, 4);  // at 0, 3, 6 and 9 s
+    ASSERT_EQ(stand_in.hits.size(), 4u);
+    for (std::size_t i = 0; i < stand_in.hits.size(); ++i) {
+        EXPECT_EQ(stand_in.hits[i].amount, 30);
+        if (i > 0) {
+            EXPECT_NEAR(stand_in.hits[i].at - stand_in.hits[i - 1].at, 3.0f, 0.3f);
+        }
+    }
 }
 
 TEST_F(PersonCombatTest, ForTwoSecondsAfterAHitAnAttackerNeitherStrikesNorFollows) {
@@ -314,6 +348,9 @@ TEST_F(PersonCombatTest, PoliceOfficerNineUnitsAwayAimsAndShootsEveryThreeSecond
     EXPECT_TRUE(officer->agent->isStopped);
     EXPECT_EQ(school.player->iHp, hp);
     EXPECT_EQ(officer->transform().position(), Vec3(0, 0, 9));
+    Place(*officer, Vec3(0, 0, 1.2f));  // aiming within the sensor: still nobody is hurt
+    school.RunSeconds(4.0f);
+    EXPECT_EQ(school.player->iHp, hp);
 
     Place(*officer, Vec3(0, 0, 11));  // out of pistol range: walks closer
     officer->Update();
