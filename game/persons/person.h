@@ -94,11 +94,7 @@ public:
     static constexpr int kFriendShipMax = 100;
     int Action(int iActionNo) override;
 
-<<<<<<< HEAD
-    // The figures the player's information panel shows.
-=======
     // What the player's information panel shows of the person.
->>>>>>> main
     PersonInfo Info() const override;
 
     // Fields, in declared order.

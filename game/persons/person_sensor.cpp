@@ -47,17 +47,8 @@ void PersonSensor::OnTriggerStay(Collider& other) {
     }
     if (lastAttackTime <= attackTimeFrequency) return;
     lastAttackTime = 0;
-<<<<<<< HEAD
-    HurtPlayer(person->attackPower);
-}
-
-// The player takes the hit through its own Damage (hit points, hurt or dead state, game over).
-void PersonSensor::HurtPlayer(int amount) {
-    if (playerMoveController) playerMoveController->Damage(amount);
-=======
     // The player takes the hit through its own Damage (hit points, hurt or dead, game over).
     if (playerMoveController) playerMoveController->Damage(person->attackPower);
->>>>>>> main
 }
 
 }  // namespace st::game
