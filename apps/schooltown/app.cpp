@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/asset_paths.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/registry_json.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_manager.h"
 
@@ -97,6 +98,11 @@ int RunApp(const Options& o) {
             return kExitFailure;
         }
         SetAssetRoot(o.assets);
+    }
+    if (o.print_registry || o.print_tables) {
+        const Json data = o.print_registry ? RegistryJson(Registry::Get()) : TablesJson(Registry::Get());
+        std::cout << data.dump(1) << "\n";
+        return std::cout ? kExitOk : kExitFailure;
     }
     if (!o.check_scene.empty()) return CheckScene(o.check_scene);
     if (!LoadProgramSettings(o)) return kExitFailure;

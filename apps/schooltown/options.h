@@ -16,6 +16,8 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool drive = false;
+    bool print_registry = false;       // print the class registry and tables as JSON and exit
+    bool print_tables = false;         // print the default data tables as JSON and exit
     std::optional<float> fixed_dt;     // deterministic frames of this length
     std::optional<long long> frames;   // stop after this many frames
     std::optional<double> seconds;     // stop after this much game time
