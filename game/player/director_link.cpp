@@ -30,6 +30,8 @@ public:
         Registry::Get().Call(gameManager_.Checked(), "ShowGameOver", Json::array(), SetContext{});
     }
     void WriteDirectorLanguage(int language) override { gameManager_->iLanguage = language; }
+    void DisplayComment(const std::string& comment) override { gameManager_->DisplayComment(comment); }
+    void CloseComment() override { gameManager_->CloseComment(); }
     std::vector<std::string> Table(std::string_view name) const override {
         const MessageData& texts = messageData_.Checked();
         for (const auto& [table, member] : kTables)

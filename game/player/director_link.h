@@ -23,6 +23,9 @@ public:
     virtual void WriteDirectorLanguage(int language) = 0;
     // A MessageData text table by its field name ("languageList", "goList_en", ...).
     virtual std::vector<std::string> Table(std::string_view name) const = 0;
+    // The director's comment box: GameManager's DisplayComment and CloseComment.
+    virtual void DisplayComment(const std::string& comment) = 0;
+    virtual void CloseComment() = 0;
 };
 
 // The link through two references that outlive it (the controller's fields). A missing

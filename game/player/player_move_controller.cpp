@@ -13,6 +13,7 @@
 #include "game/director/message_data.h"
 #include "game/frontend/information.h"
 #include "game/persons/person.h"
+#include "game/player/action_event_object.h"
 #include "game/player/player_animations.h"
 #include "game/player/player_labels.h"
 #include "game/player/player_physics.h"
@@ -239,7 +240,6 @@ ST_REGISTER(PlayerMoveController) {
     c.Field("fps", &PlayerMoveController::fps);
     c.Field("continuousRightController", &PlayerMoveController::continuousRightController);
 
-    // currentActionObject joins the registry with its class.
     c.Field("characterList", &PlayerMoveController::characterList);
     c.Field("iSelectedCharacterNo", &PlayerMoveController::iSelectedCharacterNo);
     c.Field("iSelectedCharacterId", &PlayerMoveController::iSelectedCharacterId);
@@ -267,6 +267,7 @@ ST_REGISTER(PlayerMoveController) {
 
     c.Field("targetPerson", &PlayerMoveController::targetPerson);
     c.Field("targetVehicle", &PlayerMoveController::targetVehicle);
+    c.Field("currentActionObject", &PlayerMoveController::currentActionObject);
     c.Field("isVehicleRide", &PlayerMoveController::isVehicleRide);
     c.Field("root", &PlayerMoveController::root);
     c.Field("vehicles", &PlayerMoveController::vehicles);
@@ -316,6 +317,26 @@ ST_REGISTER(PlayerMoveController) {
     c.Op("ChangeLanguage", &PlayerMoveController::ChangeLanguage);
     c.Op("SaveLanguage", &PlayerMoveController::SaveLanguage);
     c.Op("ContinuousRightController", &PlayerMoveController::ContinuousRightController);
+
+    c.Op("PushButtonA", &PlayerMoveController::PushButtonA);
+    c.Op("PushButtonB", &PlayerMoveController::PushButtonB);
+    c.Op("SwitchWeapon", &PlayerMoveController::SwitchWeapon);
+    c.Op("PushButtonX", &PlayerMoveController::PushButtonX);
+    c.Op("PushButtonY", &PlayerMoveController::PushButtonY);
+    c.Op("Sit", &PlayerMoveController::Sit);
+    c.Op("Damage", &PlayerMoveController::Damage);
+    c.Op("Die", &PlayerMoveController::Die);
+    c.Op("Relieve", &PlayerMoveController::Relieve);
+    c.Op("GetMoney", &PlayerMoveController::GetMoney);
+    c.Op("GoPlace", &PlayerMoveController::GoPlace);
+    c.Op("ShowComment", &PlayerMoveController::ShowComment);
+    c.Op("CloseComment", &PlayerMoveController::CloseComment);
+    c.Op("ShowMessage", &PlayerMoveController::ShowMessage);
+    c.Op("CloseMessage", &PlayerMoveController::CloseMessage);
+    c.Op("DisplaySerif", &PlayerMoveController::DisplaySerif);
+    c.Op("ShowPersonInfo", &PlayerMoveController::ShowPersonInfo);
+    c.Op("ClosePersonInfo", &PlayerMoveController::ClosePersonInfo);
+    c.Op("ActionPerson", &PlayerMoveController::ActionPerson);
 }
 
 }  // namespace st::game
