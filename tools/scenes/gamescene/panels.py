@@ -202,7 +202,7 @@ class Panels:
 
     def overlay(self):
         p = f"{ROOT}/CanvasOverlay"
-        message = button(self.reg, "ButtonMessage", "", rect(TOP, (0, -130), (520, 96)), [self.gm("CloseMessage")], 22,
+        message = button(self.reg, "ButtonMessage", "", rect(TOP, (0, -130), (520, 96)), [self.player("CloseMessage"), self.gm("CloseMessage")], 22,
                          [0.1, 0.12, 0.2, 0.92], WHITE, label_name="TextMessage")
         # Between the left pad and the shoot button, clear of the shop and command windows.
         comment = obj("ImageComment", rect(BOTTOM, (0, 12), (290, 64)), image([1, 1, 0.94, 0.94], raycast=False),
