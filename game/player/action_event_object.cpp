@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
-#include "game/director/game_manager.h"
 #include "game/player/player_move_controller.h"
 
 namespace st::game {
@@ -22,13 +21,12 @@ void ActionEventObject::Start() {
     playerGroup = &Required(FindObject("PlayerGroup"), "PlayerGroup");
     playerMoveController = playerGroup->GetComponentInChildren<PlayerMoveController>();
     root = &Required(FindObject("Root"), "Root");
-    gameManager = root->GetComponentInChildren<GameManager>();
-    if (!director_) director_ = MakeSceneDirectorLink(gameManager, noTexts_);
+    gameManager = root->GetComponentInChildren<DirectorLink>();
 }
 
 DirectorLink& ActionEventObject::director() {
-    if (!director_) ThrowMissing("gameManager", "GameManager");
-    return *director_;
+    if (director_) return *director_;
+    return *gameManager;
 }
 
 void ActionEventObject::OnTriggerEnter(Collider& other) {

@@ -10,13 +10,11 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "game/player/director_link.h"
+#include "game/shared/director_link.h"
 
 namespace st::game {
 
 class PlayerMoveController;
-class GameManager;
-class MessageData;
 
 class ActionEventObject : public Behaviour {
     ST_COMPONENT(ActionEventObject)
@@ -65,7 +63,7 @@ public:
     Vec3 targetRotation2{0, 0, 0};
     Ref<PlayerMoveController> playerMoveController;
     Ref<GameObject> playerGroup;
-    Ref<GameManager> gameManager;
+    Ref<DirectorLink> gameManager;  // the director below "Root"
     Ref<GameObject> root;
 
     void Start() override;
@@ -81,8 +79,7 @@ public:
 private:
     DirectorLink& director();
 
-    std::unique_ptr<DirectorLink> director_;
-    Ref<MessageData> noTexts_;  // the point reads no text tables
+    std::unique_ptr<DirectorLink> director_;  // a stand-in, or none
 };
 
 class ActionObject : public Behaviour {

@@ -3,10 +3,10 @@
 // seats the action points use and the jump to the player's own places.
 #include <string>
 
+#include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_body.h"
 #include "game/frontend/toast_util.h"
-#include "game/persons/vehicle.h"
 #include "game/player/action_event_object.h"
 #include "game/player/player_move_controller.h"
 #include "game/player/riding.h"
@@ -71,20 +71,24 @@ void PlayerMoveController::PushButtonX() {
     // Each step runs whatever the one before did.
     if (isVehicleRide) {
         GetOffVehicle();
-    } else if (Vehicle* vehicle = targetVehicle.Get()) {
+    } else if (VehicleLink* vehicle = targetVehicle.Get()) {
         GetOnVehicle(*vehicle);
     }
     UseActionPoint();
     if (PresentTarget()) ShowPersonInfo();
 }
 
+VehicleLink* PlayerMoveController::RiddenVehicle() const {
+    if (VehicleLink* ridden = riddenVehicle_.Get()) return ridden;
+    return targetVehicle.Get();
+}
+
 void PlayerMoveController::GetOffVehicle() {
     // The ridden vehicle, even when the sensor has lost contact with it meanwhile.
-    Vehicle* vehicle = riddenVehicle_.Get();
-    if (!vehicle) vehicle = targetVehicle.Get();
+    VehicleLink* vehicle = RiddenVehicle();
     isVehicleRide = false;
     riddenVehicle_ = nullptr;
-    if (vehicle) vehicle->gameObject().SetParent(vehicles.Get(), true);
+    if (vehicle) vehicle->Object().SetParent(vehicles.Get(), true);
     GameObject& self = gameObject();
     self.SetParent(playerGroup.Get(), true);
     if (PhysicsBody* body = _characterBody.Get()) body->isKinematic = false;
@@ -97,21 +101,23 @@ void PlayerMoveController::GetOffVehicle() {
     self.transform().Translate(Vec3(0.5f, 0, 0));
 }
 
-void PlayerMoveController::GetOnVehicle(Vehicle& vehicle) {
-    const std::optional<RideRule> rule = RideFor(vehicle.vehicleType);
+void PlayerMoveController::GetOnVehicle(VehicleLink& vehicle) {
+    const std::optional<RideRule> rule = RideFor(vehicle.Kind());
     if (!rule) return;
-    const Vec3 seat = vehicle.seatList[0];  // a vehicle without seats ends the call before anything changes
+    // A vehicle without seats ends the call before anything changes.
+    const std::optional<VehicleSeat> seat = vehicle.FirstSeat();
+    if (!seat) ThrowIndex("seatList", 0, 0);
     GameObject& self = gameObject();
+    GameObject& ride = vehicle.Object();
     isVehicleRide = true;
     riddenVehicle_ = &vehicle;
-    Transform& ride = vehicle.transform();
-    self.transform().SetPositionAndRotation(ride.position() + seat, ride.rotation());
+    self.transform().SetPositionAndRotation(ride.transform().position() + seat->offset, ride.transform().rotation());
     if (rule->passenger) {
-        self.SetParent(&vehicle.gameObject(), true);
+        self.SetParent(&ride, true);
         // A passenger sits still on the seat and rides along; gravity would pull it off.
         if (PhysicsBody* body = _characterBody.Get()) body->isKinematic = true;
     } else {
-        vehicle.gameObject().SetParent(character.Get(), true);
+        ride.SetParent(character.Get(), true);
     }
     SetStateAndPlay(PlayerState::Sit, "Sit");
     switch (rule->speed) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
-#include "game/persons/person.h"
+#include "engine/core/interface.h"
 #include "game/player/action_event_object.h"
 #include "game/player/person_info_labels.h"
 #include "game/player/player_move_controller.h"
@@ -16,10 +16,15 @@
 namespace st::game {
 namespace {
 
+GameObject* ObjectOf(const Component& c) { return &c.gameObject(); }
+GameObject* ObjectOf(const Interface& link) { return InterfaceObject(link); }
+
+// Set, not destroyed, and shown.
 template <class T>
 bool Present(const Ref<T>& ref) {
     const T* t = ref.Get();
-    return t && t->gameObject().activeInHierarchy();
+    const GameObject* object = t ? ObjectOf(*t) : nullptr;
+    return object && object->activeInHierarchy();
 }
 
 // Moves `item` to the newest end of the list of volumes the player is inside.
@@ -47,18 +52,12 @@ void FallBack(Ref<T>& target, std::vector<Ref<T>>& near, const T* left) {
     if (target.Get() == left || !target) target = remaining;
 }
 
-PersonLink* LinkOf(Person& person) {
-    auto* link = dynamic_cast<PersonLink*>(&person);
-    if (!link) Log::Error(person.gameObject().Path() + " answers no person link");
-    return link;
-}
-
 }  // namespace
 
 void PlayerMoveController::OnTriggerEnter(Collider& other) {
     GameObject& object = other.gameObject();
     if (object.CompareTag("PersonSensor")) {
-        Person* person = object.GetComponentInParent<Person>();
+        PersonLink* person = object.GetComponentInParent<PersonLink>();
         Remember(personsNear_, person);
         targetPerson = person;
     } else if (object.CompareTag("WeaponSensor")) {
@@ -79,7 +78,7 @@ void PlayerMoveController::OnTriggerEnter(Collider& other) {
 void PlayerMoveController::OnTriggerStay(Collider& other) {
     const GameObject& object = other.gameObject();
     if (object.CompareTag("PersonSensor")) {
-        Person* person = object.GetComponentInParent<Person>();
+        PersonLink* person = object.GetComponentInParent<PersonLink>();
         Remember(personsNear_, person);
         targetPerson = person;
     } else if (object.CompareTag("WeaponSensor")) {
@@ -92,7 +91,7 @@ void PlayerMoveController::OnTriggerStay(Collider& other) {
 void PlayerMoveController::OnTriggerExit(Collider& other) {
     const GameObject& object = other.gameObject();
     if (object.CompareTag("PersonSensor")) {
-        FallBack(targetPerson, personsNear_, object.GetComponentInParent<Person>());
+        FallBack(targetPerson, personsNear_, object.GetComponentInParent<PersonLink>());
     } else if (object.CompareTag("WeaponSensor")) {
         FallBack(targetWeapon, weaponsNear_, object.GetComponentInParent<Weapon>());
     } else if (object.CompareTag("ActionObject")) {
@@ -115,7 +114,7 @@ ActionEventObject* PlayerMoveController::ActionPointLeft(ActionEventObject& poin
     return currentActionObject.Get();
 }
 
-Person* PlayerMoveController::PresentTarget() {
+PersonLink* PlayerMoveController::PresentTarget() {
     // A person hidden or destroyed while it was the target is no target any more.
     if (!Present(targetPerson)) targetPerson = Forget(personsNear_, targetPerson.Get());
     return targetPerson.Get();
@@ -144,18 +143,16 @@ void PlayerMoveController::CloseMessage() {
 }
 
 void PlayerMoveController::ShowPersonInfo() {
-    if (Person* person = PresentTarget()) {
-        if (PersonLink* link = LinkOf(*person)) {
-            if (const auto texts = PersonInfoLabels(iLanguage, link->Info())) {
-                textTargetPersonInfo->text = texts->info;
-                textTargetPersonName->text = texts->name;
-                textTargetPersonNo->text = texts->no;
-                textTargetPersonHp->text = texts->hp;
-                textTargetPersonMoney->text = texts->money;
-                textTargetPersonToilet->text = texts->toilet;
-                textTargetPersonFriendship->text = texts->friendship;
-                textTargetPersonRelationship->text = texts->relationship;
-            }
+    if (PersonLink* person = PresentTarget()) {
+        if (const auto texts = PersonInfoLabels(iLanguage, person->Info())) {
+            textTargetPersonInfo->text = texts->info;
+            textTargetPersonName->text = texts->name;
+            textTargetPersonNo->text = texts->no;
+            textTargetPersonHp->text = texts->hp;
+            textTargetPersonMoney->text = texts->money;
+            textTargetPersonToilet->text = texts->toilet;
+            textTargetPersonFriendship->text = texts->friendship;
+            textTargetPersonRelationship->text = texts->relationship;
         }
     }
     // Opened also with nobody near: the labels keep what they showed last.
@@ -165,14 +162,14 @@ void PlayerMoveController::ShowPersonInfo() {
 void PlayerMoveController::ClosePersonInfo() { canvasPersonInfo->SetActive(false); }
 
 void PlayerMoveController::ActionPerson(int iActionNo) {
-    Person* person = PresentTarget();
+    PersonLink* person = PresentTarget();
     if (!person) return;
-    PersonLink* link = LinkOf(*person);
-    if (!link) return;
-    const int r = link->Action(iActionNo);  // the person answers first, with its own pose
+    const int r = person->Action(iActionNo);  // the person answers first, with its own pose
     Log::Info("対人アクション: 結果:" + std::to_string(r));
     // Face the person: the player turns about the vertical axis, and the figure faces forward.
-    const Vec3 d = person->transform().position() - transform().position();
+    const GameObject* other = InterfaceObject(*person);
+    if (!other) return;
+    const Vec3 d = other->transform().position() - transform().position();
     if (d.x != 0.0f || d.z != 0.0f) {
         transform().SetRotation(QuatFromEuler(Vec3(0, glm::degrees(std::atan2(d.x, d.z)), 0)));
         if (GameObject* model = _characternode.Get()) model->transform().SetLocalRotation(Quat(1, 0, 0, 0));

@@ -2,7 +2,8 @@
 // PlayerMoveController: the behaviour on the player object (tagged "Player") below
 // "PlayerGroup". It holds the player's figures, the action state, the shown character model
 // and its equipment, the touch controls and every scene reference the player's logic uses.
-// Persons read its iLanguage and its position; the director reads and writes its figures.
+// Persons see it through PlayerLink; it reaches the director through DirectorLink, persons through
+// PersonLink and vehicles through VehicleLink. The director reads and writes its figures.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,22 +15,20 @@
 #include "engine/core/ref.h"
 #include "engine/physics/physics_body.h"
 #include "engine/ui/widgets.h"
-#include "game/persons/vehicle.h"
 #include "game/player/character.h"
-#include "game/player/director_link.h"
 #include "game/player/player_controls.h"
 #include "game/player/weapon.h"
+#include "game/shared/director_link.h"
+#include "game/shared/person_link.h"
 #include "game/shared/player_enums.h"
+#include "game/shared/player_link.h"
+#include "game/shared/vehicle_link.h"
 
 namespace st::game {
 
-// Classes of other parts of the game that the controller refers to.
-class Person;
 class ActionEventObject;
-class GameManager;
-class MessageData;
 
-class PlayerMoveController : public Behaviour {
+class PlayerMoveController : public Behaviour, public PlayerLink {
     ST_COMPONENT(PlayerMoveController)
 public:
     using PlayerState = game::PlayerState;
@@ -102,15 +101,15 @@ public:
     int iSelectedWeapon = 0;
 
     // Targets and scene references.
-    Ref<Person> targetPerson;
-    Ref<Vehicle> targetVehicle;
+    Ref<PersonLink> targetPerson;
+    Ref<VehicleLink> targetVehicle;
     Ref<ActionEventObject> currentActionObject;
     bool isVehicleRide = false;
     Ref<GameObject> root;
     Ref<GameObject> vehicles;
     Ref<GameObject> playerGroup;
-    Ref<GameManager> gameManager;
-    Ref<MessageData> messageData;
+    Ref<DirectorLink> gameManager;  // the director below "Root"
+    Ref<GameObject> messageData;    // the text tables' object; the director reads them for us
     Ref<GameObject> character;  // where a ridden bike or car is hung
     Ref<GameObject> mainCamera;
     Ref<GameObject> mainCameraBike;
@@ -185,8 +184,7 @@ public:
     void Sit();
     void Sit_Chair(int iShopId, Vec3 targetPosition, Vec3 targetRotation);
 
-    // Hit points and money, called by the persons' sensors and the director.
-    void Damage(int iDamage);
+    // Hit points and money, called by the persons' sensors (Damage, below) and the director.
     void Die();
     void Relieve();
     void GetMoney(int getMoney);
@@ -215,12 +213,20 @@ public:
     // falls back to the latest of those still entered. Returns the point now current.
     ActionEventObject* ActionPointEntered(ActionEventObject& point);
     ActionEventObject* ActionPointLeft(ActionEventObject& point);
-    // The vehicle being ridden (kept apart from targetVehicle, which the sensor clears on lost
-    // contact, so a rider can always get off).
-    Vehicle* RiddenVehicle() const { return riddenVehicle_.Get(); }
+    // The vehicle being ridden: kept apart from targetVehicle, which the sensor clears on lost
+    // contact, so that a rider can always get off. Else targetVehicle.
+    VehicleLink* RiddenVehicle() const;
 
-    // Replaces the link to the director and text tables that start-up makes (tests).
+    // What persons see of the player.
+    PlayerState State() const override { return playerState; }
+    Vec3 Position() const override;
+    int Language() const override { return iLanguage; }
+    void Damage(int iDamage) override;
+    GameObject& Object() const override { return gameObject(); }
+
+    // A stand-in for the director that start-up finds below "Root" (tests).
     void UseDirectorLink(std::unique_ptr<DirectorLink> link) { director_ = std::move(link); }
+    // The stand-in if one was given, else gameManager (a missing one ends the call).
     DirectorLink& director() const;
 
 private:
@@ -231,19 +237,19 @@ private:
     void SetStateAndPlay(PlayerState state, const char* animation);
     bool RidesBus() const;
     void GetOffVehicle();
-    void GetOnVehicle(Vehicle& vehicle);
+    void GetOnVehicle(VehicleLink& vehicle);
     void UseActionPoint();
     void PutAwayWeapon();
     void TakeWeapon(const Weapon& pickup);
-    // A target that is still there to act on: set, not destroyed and shown; else none (and the
-    // stale target is cleared).
-    Person* PresentTarget();
+    // The target person if it is still there to act on (set, not destroyed and shown); else
+    // the latest person still near, or none.
+    PersonLink* PresentTarget();
 
-    std::unique_ptr<DirectorLink> director_;
-    Ref<Vehicle> riddenVehicle_;
+    std::unique_ptr<DirectorLink> director_;  // a stand-in, or none
+    Ref<VehicleLink> riddenVehicle_;
     // Volumes the player is inside, oldest first, so that leaving one of two overlapping
     // volumes falls back to the other instead of losing the target.
-    std::vector<Ref<Person>> personsNear_;
+    std::vector<Ref<PersonLink>> personsNear_;
     std::vector<Ref<Weapon>> weaponsNear_;
     std::vector<Ref<ActionEventObject>> actionPointsNear_;
     int rightPadListener_ = 0;  // the subscription to the right pad's event, 0 for none

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
-#include "game/persons/vehicle.h"
+#include "game/shared/vehicle_link.h"
 #include "game/player/player_move_controller.h"
 
 namespace st::game {
@@ -13,9 +13,9 @@ void PlayerSensor::Start() { playerMoveController = gameObject().GetComponentInP
 void PlayerSensor::Touch(Collider& other, const char* line) {
     if (!other.CompareTag("Vehicle")) return;
     Log::Info(line);
-    Vehicle* vehicle = other.gameObject().GetComponent<Vehicle>();
+    VehicleLink* vehicle = other.gameObject().GetComponent<VehicleLink>();
     playerMoveController->targetVehicle = vehicle;
-    if (vehicle && vehicle->isAbleRide) Log::Info("車に乗れる");
+    if (vehicle && vehicle->IsAbleRide()) Log::Info("車に乗れる");
 }
 
 void PlayerSensor::OnTriggerEnter(Collider& other) { Touch(other, "プレーヤーセンサーが車と接触 開始"); }
@@ -27,7 +27,7 @@ void PlayerSensor::OnTriggerExit(Collider& other) {
     Log::Info("プレーヤーセンサーが車と接触 終了");
     // Leaving one of two vehicles' volumes keeps the other one the target.
     PlayerMoveController& player = *playerMoveController;
-    const Vehicle* left = other.gameObject().GetComponent<Vehicle>();
+    const VehicleLink* left = other.gameObject().GetComponent<VehicleLink>();
     if (!left || player.targetVehicle.Get() == left) player.targetVehicle = nullptr;
 }
 

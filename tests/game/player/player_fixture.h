@@ -18,7 +18,7 @@
 #include "engine/ui/widgets.h"
 #include "game/director/tables/message_data_defaults.h"
 #include "game/frontend/information.h"
-#include "game/player/director_link.h"
+#include "game/shared/director_link.h"
 #include "game/player/player_controls.h"
 #include "game/player/player_move_controller.h"
 #include "tests/engine/platform/temp_dir.h"
@@ -41,7 +41,7 @@ public:
     }
     void ShowGameOver() override { ++*gameOvers; }
     void WriteDirectorLanguage(int language) override { *directorLanguage = language; }
-    void DisplayComment(const std::string& comment) override { comments->push_back(comment); }
+    void DisplayComment(std::string comment) override { comments->push_back(std::move(comment)); }
     void CloseComment() override { comments->push_back("<closed>"); }
     std::vector<std::string> Table(std::string_view name) const override {
         auto it = tables.find(std::string(name));

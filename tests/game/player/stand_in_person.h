@@ -1,21 +1,20 @@
 #pragma once
 // A person for the player's tests: it answers through the person link with the figures and
-// the answer the test gives, records the actions asked of it, and runs none of a person's own
-// start-up or steps. Its sensor is a child tagged "PersonSensor" with a trigger volume.
+// the answer the test gives and records the actions asked of it. Its sensor is a child tagged
+// "PersonSensor" with a trigger volume.
 #include <string>
 #include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
-#include "game/persons/person.h"
+#include "engine/core/behaviour.h"
 #include "game/shared/person_link.h"
 
 namespace st::game::test {
 
-class StandInPerson : public Person, public PersonLink {
+class StandInPerson : public Behaviour, public PersonLink {
+    ST_COMPONENT(StandInPerson)
 public:
-    void Start() override {}
-    void Update() override {}
     int Action(int iActionNo) override {
         actions.push_back(iActionNo);
         return answer;
