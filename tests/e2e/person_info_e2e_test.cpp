@@ -1,7 +1,9 @@
 // Meeting a classmate through the built program on the game scene: once the students are
 // seated, the player is set down a few steps from a seated student, walks up to it with the
 // movement stick until the student's sensor makes it the target, presses X through the bound
-// button and reads the student's information panel, then reads it again in Japanese.
+// button and reads the student's information panel, reads it again in Japanese, and greets the
+// student through the action menu's button: the student answers in its bubble and likes the
+// player a little more.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -131,7 +133,17 @@ TEST_F(PersonInfoE2E, WalkUpToASeatedStudentPressXAndReadItsPanelInBothLanguages
     EXPECT_EQ(Label("Friendship").rfind("友好度:", 0), 0u);
     EXPECT_EQ(Label("Relationship").rfind("交際:", 0), 0u);
 
+    // Greeting through the menu: the student accepts, says hello and its friendship grows.
+    const int friendship = Get(student, "Person", "iFriendShip").get<int>();
+    Press(std::string(kPanel) + "/PersonActionMenu/Action0");
+    EXPECT_EQ(Get(student, "Person", "iFriendShip").get<int>(), friendship + 1);
+    const json bubble = Get(student, "Person", "textPersonMessage");
+    ASSERT_TRUE(bubble.is_string());
+    EXPECT_EQ(Get(bubble.get<std::string>(), "Text", "text"), "こんにちは");
     const json log = Ok({{"cmd", "log"}, {"since", 0}});
+    bool answered = false;
+    for (const json& line : log["lines"]) answered = answered || line["text"] == "対人アクション: 結果:1";
+    EXPECT_TRUE(answered) << "the player's log of the answer";
     for (const json& line : log["lines"]) EXPECT_NE(line["error"], true) << line["text"];
     Ok({{"cmd", "quit"}});
     EXPECT_EQ(p.Finish(), 0);
