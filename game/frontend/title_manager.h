@@ -1,0 +1,53 @@
+#pragma once
+// TitleManager: the title screen ("TitleScene"). It shows the current language's name on the
+// language button, switches and saves the language, shows the cross-promotion panel and a
+// banner at the top centre, and opens the character select screen from the start button.
+// Every call into the ad service is guarded: a failure writes "Exception:" and its text to the
+// log and the screen carries on without ads.
+#include <cstdint>
+#include <string>
+
+#include "engine/ads/subscription.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/ui/widgets.h"
+
+namespace st::game {
+
+class MessageData;
+class SelectOther;
+
+class TitleManager : public Behaviour {
+    ST_COMPONENT(TitleManager)
+public:
+    static constexpr const char* kNextScene = "CharacterSelectScene";
+
+    TitleManager();  // the banner's ad unit from the build's ad settings
+    void Start() override;
+
+    // Bound to the language and start buttons.
+    void ChangeLanguage();
+    void PushStartButton();
+
+    void LoadLanguage();
+    void SaveLanguage();
+
+    // Ad service A, guarded.
+    void IntegrationAds();
+    void InitializeBannerAds();
+    void ShowBannerAds();
+    void HideBannerAds();
+
+    Ref<MessageData> messageData;
+    std::int32_t iLanguage = 0;
+    Ref<Text> textLanguage;
+    Ref<SelectOther> selectOther;
+    std::string bannerAdUnitId;
+
+private:
+    int LanguageCount() const;
+
+    ads::Subscription sdkInitialised_;  // ends with the scene
+};
+
+}  // namespace st::game
