@@ -1,54 +1,27 @@
-// The character select screen's ads: service B set up at start, the banner at the top centre
-// (guarded like the title's), and the rewarded video before the game starts.
-#include "engine/platform/current_settings.h"
+// The character select screen's ads through the shared ad glue: service B set up at start,
+// the banner at the top centre (guarded like the title's), and the rewarded video before the
+// game starts, whose result callback has this screen's own log lines.
 #include "game/frontend/character_select_manager.h"
-#include "game/frontend/screen_ads.h"
+
+#include "engine/core/log.h"
 
 namespace st::game {
 
-void CharacterSelectManager::InitializeAdServiceB() {
-    // Inside the start-up's own guard: a failure here ends the start-up.
-    ScreenAdServiceB().Initialize(googleid);
-}
+void CharacterSelectManager::InitializeAdServiceB() { startUpAds_.InitializeServiceB(googleid); }
 
-void CharacterSelectManager::IntegrationAds() {
-    GuardedAdCall([&] {
-        ads::AdServiceA& service = ScreenAdServiceA();
-        sdkInitialised_ = service.OnInitialized([](const ads::SdkInitialised&) {});
-        service.SetSdkKey(platform::CurrentSettings().ads.sdk_key.Reveal());
-        service.Initialize();
-    });
-}
-
+void CharacterSelectManager::IntegrationAds() { ads_.IntegrationAds(); }
 void CharacterSelectManager::InitializeBannerAds() {
-    GuardedAdCall([&] {
-        ads::AdServiceA& service = ScreenAdServiceA();
-        service.CreateBanner(bannerAdUnitId, ads::BannerPosition::TopCenter);
-        service.SetBannerBackgroundColour(bannerAdUnitId, ads::kBlack);
-    });
+    ads_.InitializeBannerAds(bannerAdUnitId, ads::BannerPosition::TopCenter);
 }
-
-void CharacterSelectManager::ShowBannerAds() {
-    GuardedAdCall([&] { ScreenAdServiceA().ShowBanner(bannerAdUnitId); });
-}
-
-void CharacterSelectManager::HideBannerAds() {
-    GuardedAdCall([&] { ScreenAdServiceA().HideBanner(bannerAdUnitId); });
-}
+void CharacterSelectManager::ShowBannerAds() { ads_.ShowBannerAds(bannerAdUnitId); }
+void CharacterSelectManager::HideBannerAds() { ads_.HideBannerAds(bannerAdUnitId); }
 
 void CharacterSelectManager::ShowRewardAd_StartGame() {
     if (loading_ || videoShowing_) return;  // one start, one video
-    bool shown = false;
-    const bool answered = GuardedAdCall([&] {
-        ads::AdServiceB& service = ScreenAdServiceB();
-        if (!service.IsReady(kRewardedPlacement)) return;
-        rewardedShow_ = service.Show(kRewardedPlacement, [this](ads::ShowResult result) {
-            HandleShowResult_StartGame(std::int32_t(result));
-        });
-        shown = videoShowing_ = true;
-    });
-    // No video ready, or the service failed: the game starts at once.
-    if (!answered || !shown) LoadGameScene();
+    videoShowing_ = ads_.ShowRewardedVideo(
+        [this](ads::ShowResult result) { HandleShowResult_StartGame(std::int32_t(result)); });
+    // No video ready, or the service failed (logged): the game starts at once.
+    if (!videoShowing_) LoadGameScene();
 }
 
 void CharacterSelectManager::HandleShowResult_StartGame(std::int32_t result) {

@@ -13,7 +13,6 @@
 #include "game/frontend/information.h"
 #include "game/frontend/nowloading.h"
 #include "game/frontend/select_other.h"
-#include "game/player/character.h"
 
 namespace st::game {
 
@@ -60,14 +59,14 @@ void CharacterSelectManager::SelectStartingCharacter() {
 
 void CharacterSelectManager::Select(std::int32_t index) {
     selectedCharacter = characterList[index];
-    iSelectedCharacterNo = selectedCharacter->iCharacterNo;
+    iSelectedCharacterNo = selectedCharacter->CharacterNo();
     iSelectedCharacterId = index;
 }
 
 void CharacterSelectManager::SetCharacter() {
     Log::Info("SetCharacter #111");
     for (int i = 0; i < characterList.Count(); ++i)
-        characterList[i]->gameObject().SetActive(i == iSelectedCharacterId);
+        characterList[i]->Object().SetActive(i == iSelectedCharacterId);
 }
 
 void CharacterSelectManager::ButtonPrev() {

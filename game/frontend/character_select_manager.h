@@ -12,17 +12,19 @@
 #include <memory>
 #include <string>
 
-#include "engine/ads/subscription.h"
+#include "engine/ads/service_a.h"
+#include "engine/ads/service_b.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/list.h"
 #include "engine/core/ref.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/widgets.h"
+#include "game/frontend/ad_glue.h"
+#include "game/shared/character_link.h"
 
 namespace st::game {
 
-class Character;
 class SelectOther;
 
 class CharacterSelectManager : public Behaviour {
@@ -57,13 +59,18 @@ public:
     void InitializeBannerAds();
     void ShowBannerAds();
     void HideBannerAds();
+    // The ad services to use instead of the program's (tests); before the start-up.
+    void UseAdServices(ads::AdServiceA& a, ads::AdServiceB& b) {
+        ads_.UseServices(a, b);
+        startUpAds_.UseServices(a, b);
+    }
 
     bool loading() const { return loading_; }
 
-    List<Ref<Character>> characterList;
+    List<Ref<CharacterLink>> characterList;  // Character models
     std::int32_t iSelectedCharacterId = kStartIndex;
     std::int32_t iSelectedCharacterNo = 1;
-    Ref<Character> selectedCharacter;
+    Ref<CharacterLink> selectedCharacter;
     Ref<Button> buttonPrev;
     Ref<Button> buttonNext;
     Ref<Button> buttonStart;
@@ -88,10 +95,12 @@ private:
     Sequence LoadNextSequence();
     void LoadFailed();
 
+    AdGlue ads_{*this, AdGuard::Guarded};
+    // Service B's start-up runs inside the start-up's own guard, which ends the start-up on a
+    // failure there.
+    AdGlue startUpAds_{*this, AdGuard::Unguarded};
     bool loading_ = false;
     bool videoShowing_ = false;  // a rewarded video was asked for and has not answered
-    ads::Subscription sdkInitialised_;  // ends with the scene
-    ads::Subscription rewardedShow_;  // ends with the scene, so no callback reaches a dead screen
 };
 
 // The percent text of the loading panel for a bar value in 0..1: "0%" to "100%".

@@ -5,12 +5,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/fault.h"
+#include "engine/core/list.h"
 #include "engine/core/scene.h"
 #include "engine/platform/current_settings.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/store_system.h"
-#include "game/director/message_data.h"
 #include "game/frontend/saved_language.h"
 #include "game/frontend/select_other.h"
 
@@ -19,7 +20,12 @@ namespace st::game {
 TitleManager::TitleManager() : bannerAdUnitId(platform::CurrentSettings().ads.banner_ad_unit_id) {}
 
 void TitleManager::Start() {
-    messageData = &gameObject().AddComponent<MessageData>();
+    // The manager's own text tables, created by their registered class.
+    std::unique_ptr<Component> tables = Registry::Get().Create(TextTables::kClassName);
+    if (!tables) ThrowMissing("messageData", TextTables::kClassName);
+    messageData = dynamic_cast<TextTables*>(&gameObject().AddComponent(std::move(tables)));
+    languageList_ = List<std::string>(messageData->Table("languageList"));
+    languageList_.SetLabel("languageList");
     LoadLanguage();
     IntegrationAds();
     InitializeBannerAds();
@@ -27,23 +33,23 @@ void TitleManager::Start() {
     selectOther->gameObject().SetActive(true);  // the panel labels itself
 }
 
-int TitleManager::LanguageCount() const { return messageData->languageList.Count(); }
-
 void TitleManager::LoadLanguage() {
+    const List<std::string>& names = languageList_;
     iLanguage = LoadSavedLanguage(GameSaveStore());
-    if (iLanguage < 0 || iLanguage >= LanguageCount()) {
+    if (iLanguage < 0 || iLanguage >= names.Count()) {
         // Only a damaged or hand-edited store holds this; show English and leave the stored
         // value alone until the player picks a language.
         Log::Warning("TitleManager: stored language " + std::to_string(iLanguage) +
-                     " is not one of the " + std::to_string(LanguageCount()) + " languages; showing English");
+                     " is not one of the " + std::to_string(names.Count()) + " languages; showing English");
         iLanguage = 0;
     }
-    textLanguage->text = messageData->languageList[iLanguage];
+    textLanguage->text = names[iLanguage];
 }
 
 void TitleManager::ChangeLanguage() {
-    iLanguage = iLanguage + 1 < LanguageCount() ? iLanguage + 1 : 0;
-    textLanguage->text = messageData->languageList[iLanguage];
+    const List<std::string>& names = languageList_;
+    iLanguage = iLanguage + 1 < names.Count() ? iLanguage + 1 : 0;
+    textLanguage->text = names[iLanguage];
     SaveLanguage();
 }
 

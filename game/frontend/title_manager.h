@@ -6,15 +6,19 @@
 // log and the screen carries on without ads.
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "engine/ads/subscription.h"
+#include "engine/ads/service_a.h"
+#include "engine/ads/service_b.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/list.h"
 #include "engine/core/ref.h"
 #include "engine/ui/widgets.h"
+#include "game/frontend/ad_glue.h"
+#include "game/shared/text_tables.h"
 
 namespace st::game {
 
-class MessageData;
 class SelectOther;
 
 class TitleManager : public Behaviour {
@@ -37,17 +41,18 @@ public:
     void InitializeBannerAds();
     void ShowBannerAds();
     void HideBannerAds();
+    // The ad services to use instead of the program's (tests); before the start-up.
+    void UseAdServices(ads::AdServiceA& a, ads::AdServiceB& b) { ads_.UseServices(a, b); }
 
-    Ref<MessageData> messageData;
+    Ref<TextTables> messageData;
     std::int32_t iLanguage = 0;
     Ref<Text> textLanguage;
     Ref<SelectOther> selectOther;
     std::string bannerAdUnitId;
 
 private:
-    int LanguageCount() const;
-
-    ads::Subscription sdkInitialised_;  // ends with the scene
+    AdGlue ads_{*this, AdGuard::Guarded};
+    List<std::string> languageList_;  // messageData's language names, read at start
 };
 
 }  // namespace st::game

@@ -1,34 +1,12 @@
-// The title screen's banner: set up the service, create the banner at the top centre on
-// black, show it at start and hide it on the start button. Every call is guarded.
-#include "engine/platform/current_settings.h"
-#include "game/frontend/screen_ads.h"
+// The title screen's banner through the shared ad glue: set up at start, created at the top
+// centre on black, shown at once and hidden by the start button. Every call is guarded.
 #include "game/frontend/title_manager.h"
 
 namespace st::game {
 
-void TitleManager::IntegrationAds() {
-    GuardedAdCall([&] {
-        ads::AdServiceA& service = ScreenAdServiceA();
-        sdkInitialised_ = service.OnInitialized([](const ads::SdkInitialised&) {});
-        service.SetSdkKey(platform::CurrentSettings().ads.sdk_key.Reveal());
-        service.Initialize();
-    });
-}
-
-void TitleManager::InitializeBannerAds() {
-    GuardedAdCall([&] {
-        ads::AdServiceA& service = ScreenAdServiceA();
-        service.CreateBanner(bannerAdUnitId, ads::BannerPosition::TopCenter);
-        service.SetBannerBackgroundColour(bannerAdUnitId, ads::kBlack);
-    });
-}
-
-void TitleManager::ShowBannerAds() {
-    GuardedAdCall([&] { ScreenAdServiceA().ShowBanner(bannerAdUnitId); });
-}
-
-void TitleManager::HideBannerAds() {
-    GuardedAdCall([&] { ScreenAdServiceA().HideBanner(bannerAdUnitId); });
-}
+void TitleManager::IntegrationAds() { ads_.IntegrationAds(); }
+void TitleManager::InitializeBannerAds() { ads_.InitializeBannerAds(bannerAdUnitId, ads::BannerPosition::TopCenter); }
+void TitleManager::ShowBannerAds() { ads_.ShowBannerAds(bannerAdUnitId); }
+void TitleManager::HideBannerAds() { ads_.HideBannerAds(bannerAdUnitId); }
 
 }  // namespace st::game

@@ -17,7 +17,7 @@ using test::kBannerId;
 class CharacterSelectTest : public ::testing::Test {
 protected:
     test::SelectParts Start(std::vector<int> numbers = {0, 1, 2, 3, 4}) {
-        test::SelectParts parts = test::BuildSelect(*engine, std::move(numbers));
+        test::SelectParts parts = test::BuildSelect(*engine, env.ads, std::move(numbers));
         engine->Tick();
         return parts;
     }

@@ -8,7 +8,6 @@
 
 #include "engine/ads/service_a.h"
 #include "engine/ads/service_b.h"
-#include "game/frontend/screen_ads.h"
 
 namespace st::game::test {
 
@@ -93,14 +92,10 @@ private:
     }
 };
 
-// Installs the fakes for the screens while it lives.
-struct ScreenAdsScope {
+// The pair a screen's manager is handed before its start-up.
+struct FakeScreenAds {
     FakeServiceA a;
     FakeServiceB b;
-    ScreenAdsScope() { SetScreenAdServices(&a, &b); }
-    ~ScreenAdsScope() { SetScreenAdServices(nullptr, nullptr); }
-    ScreenAdsScope(const ScreenAdsScope&) = delete;
-    ScreenAdsScope& operator=(const ScreenAdsScope&) = delete;
 };
 
 }  // namespace st::game::test

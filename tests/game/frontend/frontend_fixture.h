@@ -75,7 +75,7 @@ public:
     }
 
     platform::RecordingOpener opener;
-    ScreenAdsScope ads;
+    FakeScreenAds ads;
 
 private:
     st::test::TempDir data_;
@@ -118,7 +118,7 @@ struct TitleParts {
     PanelParts panel;
 };
 
-inline TitleParts BuildTitle(Engine& engine) {
+inline TitleParts BuildTitle(Engine& engine, FakeScreenAds& ads) {
     Scene& scene = engine.scene();
     TitleParts parts;
     parts.language = &scene.CreateObject("LanguageLabel").AddComponent<Text>();
@@ -126,6 +126,7 @@ inline TitleParts BuildTitle(Engine& engine) {
     parts.manager = &scene.CreateObject("TitleManager").AddComponent<TitleManager>();
     parts.manager->textLanguage = parts.language;
     parts.manager->selectOther = parts.panel.panel;
+    parts.manager->UseAdServices(ads.a, ads.b);
     return parts;
 }
 
@@ -154,7 +155,7 @@ struct SelectParts {
 };
 
 // numbers: the iCharacterNo of each model, in list order.
-inline SelectParts BuildSelect(Engine& engine, std::vector<int> numbers = {0, 1, 2, 3, 4}) {
+inline SelectParts BuildSelect(Engine& engine, FakeScreenAds& ads, std::vector<int> numbers = {0, 1, 2, 3, 4}) {
     Scene& scene = engine.scene();
     SelectParts p;
     GameObject& characters = scene.CreateObject("Characters");
@@ -192,6 +193,7 @@ inline SelectParts BuildSelect(Engine& engine, std::vector<int> numbers = {0, 1,
     m.Slider = &bar;
     m.textProgress = &percent;
     m.selectOther = p.panel.panel;
+    m.UseAdServices(ads.a, ads.b);
     p.manager = &m;
     return p;
 }

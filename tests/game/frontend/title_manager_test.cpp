@@ -18,7 +18,7 @@ protected:
     test::TitleParts Start() {
         engine.reset();  // the previous run ends before the next begins
         engine = test::MakeEngine();
-        test::TitleParts parts = test::BuildTitle(*engine);
+        test::TitleParts parts = test::BuildTitle(*engine, env.ads);
         engine->Tick();
         return parts;
     }
