@@ -16,6 +16,7 @@
 #include "engine/platform/current_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/program_opener.h"
 #include "engine/scene/asset_paths.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/registry_json.h"
@@ -133,11 +134,16 @@ int RunApp(const Options& o) {
     SceneManager& scenes = engine.System<SceneManager>();
 
     if (o.drive) {
+        // Automation never starts a browser: store pages are written to the log instead.
+        platform::LoggingOpener opener;
+        platform::SetProgramOpener(&opener);
         Driver driver(engine);
         AddAdCommands(driver, engine);
         AddInputCommands(driver, engine);
         AddScreenshotCommand(driver, engine);
-        return driver.Run(std::cin, std::cout);
+        const int code = driver.Run(std::cin, std::cout);
+        platform::SetProgramOpener(nullptr);
+        return code;
     }
 
     // The window (window_runner.h): the default, and --screenshot's hidden one.
