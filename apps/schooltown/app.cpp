@@ -13,6 +13,7 @@
 #include "apps/schooltown/driver_screenshot_command.h"
 #include "apps/schooltown/window_runner.h"
 #include "engine/platform/current_settings.h"
+#include "engine/core/app_control.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/asset_paths.h"
@@ -48,6 +49,7 @@ EngineConfig ConfigFor(const Options& o) {
 
 bool Finished(const Options& o, const Engine& e) {
     if (o.frames && e.time().frame_count >= *o.frames) return true;
+    if (const AppControl* app = e.FindSystem<AppControl>(); app && app->quitRequested()) return true;
     if (o.seconds && e.time().time >= *o.seconds - 1e-9) return true;
     return g_stop != 0;
 }
