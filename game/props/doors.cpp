@@ -14,17 +14,34 @@ const TwoWayNames Window_Slide::kNames{"Window Slide Open", "Window Slide Close"
                                        "you are sliding the window closed"};
 
 // Fields in declared order: the animation player, Player, the flag.
-#define ST_REGISTER_TWO_WAY(Type, Member)                             \
-    ST_REGISTER(Type) {                                              \
-        c.Field(#Member, &Type::Member);                               \
-        c.Field<Ref<GameObject>>("Player", &Type::Player);           \
-        c.Field<bool>("open", &Type::open);                          \
-    }
+ST_REGISTER(FlipOpenClose) {
+    c.Field("Flip", &FlipOpenClose::Flip);
+    c.Field<Ref<GameObject>>("Player", &FlipOpenClose::Player);
+    c.Field<bool>("open", &FlipOpenClose::open);
+}
 
-ST_REGISTER_TWO_WAY(FlipOpenClose, Flip)
-ST_REGISTER_TWO_WAY(FlipOpenClose1, Flip1)
-ST_REGISTER_TWO_WAY(SlideDoor, Slide)
-ST_REGISTER_TWO_WAY(Shoji_DoorSlide, ShojiSlide)
-ST_REGISTER_TWO_WAY(Window_Slide, WindowSlide)
+ST_REGISTER(FlipOpenClose1) {
+    c.Field("Flip1", &FlipOpenClose1::Flip1);
+    c.Field<Ref<GameObject>>("Player", &FlipOpenClose1::Player);
+    c.Field<bool>("open", &FlipOpenClose1::open);
+}
+
+ST_REGISTER(SlideDoor) {
+    c.Field("Slide", &SlideDoor::Slide);
+    c.Field<Ref<GameObject>>("Player", &SlideDoor::Player);
+    c.Field<bool>("open", &SlideDoor::open);
+}
+
+ST_REGISTER(Shoji_DoorSlide) {
+    c.Field("ShojiSlide", &Shoji_DoorSlide::ShojiSlide);
+    c.Field<Ref<GameObject>>("Player", &Shoji_DoorSlide::Player);
+    c.Field<bool>("open", &Shoji_DoorSlide::open);
+}
+
+ST_REGISTER(Window_Slide) {
+    c.Field("WindowSlide", &Window_Slide::WindowSlide);
+    c.Field<Ref<GameObject>>("Player", &Window_Slide::Player);
+    c.Field<bool>("open", &Window_Slide::open);
+}
 
 }  // namespace st::game

@@ -18,16 +18,28 @@ void TvSet::OnPointerOver() {
     }
 }
 
-#define ST_REGISTER_TV_SET(Type, Member)                   \
-    ST_REGISTER(Type) {                                    \
-        c.Field(#Member, &Type::Member);                   \
-        c.Field<Ref<GameObject>>("Player", &Type::Player); \
-        c.Field<bool>("Off", &Type::Off);                  \
-    }
+ST_REGISTER(TVOnOff_Cooking) {
+    c.Field("Cooking", &TVOnOff_Cooking::Cooking);
+    c.Field<Ref<GameObject>>("Player", &TVOnOff_Cooking::Player);
+    c.Field<bool>("Off", &TVOnOff_Cooking::Off);
+}
 
-ST_REGISTER_TV_SET(TVOnOff_Cooking, Cooking)
-ST_REGISTER_TV_SET(TVOnOff_Interview, Interview)
-ST_REGISTER_TV_SET(TVOnOff_Nature, Nature)
-ST_REGISTER_TV_SET(TVOnOff_Sport, Sport)
+ST_REGISTER(TVOnOff_Interview) {
+    c.Field("Interview", &TVOnOff_Interview::Interview);
+    c.Field<Ref<GameObject>>("Player", &TVOnOff_Interview::Player);
+    c.Field<bool>("Off", &TVOnOff_Interview::Off);
+}
+
+ST_REGISTER(TVOnOff_Nature) {
+    c.Field("Nature", &TVOnOff_Nature::Nature);
+    c.Field<Ref<GameObject>>("Player", &TVOnOff_Nature::Player);
+    c.Field<bool>("Off", &TVOnOff_Nature::Off);
+}
+
+ST_REGISTER(TVOnOff_Sport) {
+    c.Field("Sport", &TVOnOff_Sport::Sport);
+    c.Field<Ref<GameObject>>("Player", &TVOnOff_Sport::Player);
+    c.Field<bool>("Off", &TVOnOff_Sport::Off);
+}
 
 }  // namespace st::game

@@ -18,10 +18,11 @@ namespace st::game::test {
 
 class PropScene : public ::testing::Test {
 protected:
-    static EngineConfig Config() {
+    explicit PropScene(float frame_seconds = 0.1f) : engine(Config(frame_seconds)) {}
+    static EngineConfig Config(float frame_seconds) {
         EngineConfig c;
         c.deterministic = true;
-        c.fixed_frame_dt = 0.1f;
+        c.fixed_frame_dt = frame_seconds;
         return c;
     }
 
@@ -54,7 +55,7 @@ protected:
     }
     std::string State(const std::string& path) { return Object(path).GetComponent<Animator>()->currentState(); }
 
-    Engine engine{Config()};
+    Engine engine;
     std::optional<float> pointer_x;
 };
 
