@@ -10,6 +10,7 @@
 #include "apps/schooltown/driver.h"
 #include "apps/schooltown/driver_ad_commands.h"
 #include "apps/schooltown/driver_input_commands.h"
+#include "apps/schooltown/driver_object_commands.h"
 #include "apps/schooltown/driver_screenshot_command.h"
 #include "apps/schooltown/window_runner.h"
 #include "engine/platform/current_settings.h"
@@ -116,6 +117,7 @@ int RunApp(const Options& o) {
         Driver driver(engine);
         AddAdCommands(driver, engine);
         AddInputCommands(driver, engine);
+        AddObjectCommands(driver, engine);
         AddScreenshotCommand(driver, engine);
         return driver.Run(std::cin, std::cout);
     }

@@ -16,32 +16,32 @@ const TwoWayNames Window_Slide::kNames{"Window Slide Open", "Window Slide Close"
 // Fields in declared order: the animation player, Player, the flag.
 ST_REGISTER(FlipOpenClose) {
     c.Field("Flip", &FlipOpenClose::Flip);
-    c.Field<Ref<GameObject>>("Player", &FlipOpenClose::Player);
-    c.Field<bool>("open", &FlipOpenClose::open);
+    c.Field("Player", static_cast<Ref<GameObject> FlipOpenClose::*>(&FlipOpenClose::Player));
+    c.Field("open", static_cast<bool FlipOpenClose::*>(&FlipOpenClose::open));
 }
 
 ST_REGISTER(FlipOpenClose1) {
     c.Field("Flip1", &FlipOpenClose1::Flip1);
-    c.Field<Ref<GameObject>>("Player", &FlipOpenClose1::Player);
-    c.Field<bool>("open", &FlipOpenClose1::open);
+    c.Field("Player", static_cast<Ref<GameObject> FlipOpenClose1::*>(&FlipOpenClose1::Player));
+    c.Field("open", static_cast<bool FlipOpenClose1::*>(&FlipOpenClose1::open));
 }
 
 ST_REGISTER(SlideDoor) {
     c.Field("Slide", &SlideDoor::Slide);
-    c.Field<Ref<GameObject>>("Player", &SlideDoor::Player);
-    c.Field<bool>("open", &SlideDoor::open);
+    c.Field("Player", static_cast<Ref<GameObject> SlideDoor::*>(&SlideDoor::Player));
+    c.Field("open", static_cast<bool SlideDoor::*>(&SlideDoor::open));
 }
 
 ST_REGISTER(Shoji_DoorSlide) {
     c.Field("ShojiSlide", &Shoji_DoorSlide::ShojiSlide);
-    c.Field<Ref<GameObject>>("Player", &Shoji_DoorSlide::Player);
-    c.Field<bool>("open", &Shoji_DoorSlide::open);
+    c.Field("Player", static_cast<Ref<GameObject> Shoji_DoorSlide::*>(&Shoji_DoorSlide::Player));
+    c.Field("open", static_cast<bool Shoji_DoorSlide::*>(&Shoji_DoorSlide::open));
 }
 
 ST_REGISTER(Window_Slide) {
     c.Field("WindowSlide", &Window_Slide::WindowSlide);
-    c.Field<Ref<GameObject>>("Player", &Window_Slide::Player);
-    c.Field<bool>("open", &Window_Slide::open);
+    c.Field("Player", static_cast<Ref<GameObject> Window_Slide::*>(&Window_Slide::Player));
+    c.Field("open", static_cast<bool Window_Slide::*>(&Window_Slide::open));
 }
 
 }  // namespace st::game

@@ -20,26 +20,26 @@ void TvSet::OnPointerOver() {
 
 ST_REGISTER(TVOnOff_Cooking) {
     c.Field("Cooking", &TVOnOff_Cooking::Cooking);
-    c.Field<Ref<GameObject>>("Player", &TVOnOff_Cooking::Player);
-    c.Field<bool>("Off", &TVOnOff_Cooking::Off);
+    c.Field("Player", static_cast<Ref<GameObject> TVOnOff_Cooking::*>(&TVOnOff_Cooking::Player));
+    c.Field("Off", static_cast<bool TVOnOff_Cooking::*>(&TVOnOff_Cooking::Off));
 }
 
 ST_REGISTER(TVOnOff_Interview) {
     c.Field("Interview", &TVOnOff_Interview::Interview);
-    c.Field<Ref<GameObject>>("Player", &TVOnOff_Interview::Player);
-    c.Field<bool>("Off", &TVOnOff_Interview::Off);
+    c.Field("Player", static_cast<Ref<GameObject> TVOnOff_Interview::*>(&TVOnOff_Interview::Player));
+    c.Field("Off", static_cast<bool TVOnOff_Interview::*>(&TVOnOff_Interview::Off));
 }
 
 ST_REGISTER(TVOnOff_Nature) {
     c.Field("Nature", &TVOnOff_Nature::Nature);
-    c.Field<Ref<GameObject>>("Player", &TVOnOff_Nature::Player);
-    c.Field<bool>("Off", &TVOnOff_Nature::Off);
+    c.Field("Player", static_cast<Ref<GameObject> TVOnOff_Nature::*>(&TVOnOff_Nature::Player));
+    c.Field("Off", static_cast<bool TVOnOff_Nature::*>(&TVOnOff_Nature::Off));
 }
 
 ST_REGISTER(TVOnOff_Sport) {
     c.Field("Sport", &TVOnOff_Sport::Sport);
-    c.Field<Ref<GameObject>>("Player", &TVOnOff_Sport::Player);
-    c.Field<bool>("Off", &TVOnOff_Sport::Off);
+    c.Field("Player", static_cast<Ref<GameObject> TVOnOff_Sport::*>(&TVOnOff_Sport::Player));
+    c.Field("Off", static_cast<bool TVOnOff_Sport::*>(&TVOnOff_Sport::Off));
 }
 
 }  // namespace st::game
