@@ -36,7 +36,7 @@ def _set_player(node):
 
 
 def _camera(reg, kind, position, heading):
-    comps = [reg.component("Camera", {"fieldOfView": 60, "farClip": 600})]
+    comps = [reg.component("Camera", {"fieldOfView": 60, "farClip": 600, "clearColor": [0.62, 0.75, 0.9, 1]})]
     if kind == showcases.FLY:
         comps += [reg.component("Fly", {}), reg.component("CharacterMover", {"height": 1.6, "radius": 0.3})]
     else:
@@ -54,20 +54,39 @@ def _character(reg, position):
                position=position)
 
 
-def _label(reg, name, switcher, position):
+def _help(reg, name, switcher):
+    """The scene's name and keys at the top left of the screen."""
     keys = len(showcases.KEYS[switcher])
-    text = f"{name}\nKeys 1-{keys}: showcases   Esc: quit\nRight mouse: look   Arrows/WASD: move"
-    return obj("Label",
+    look = "Mouse: look" if switcher == showcases.WINE and name == "Props Furniture Showcase" else "Right mouse: look"
+    text = f"{name}\nKeys 1-{keys}: showcases   Esc: quit\n{look}   W/S A/D: fly   Shift: faster"
+    return obj("Help",
+               reg.component("Canvas", {"sortingOrder": 5, "matchWidthOrHeight": 1}),
+               children=[obj("Panel",
+                             reg.component("UiRect", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                                      "anchoredPosition": [10, -10], "sizeDelta": [380, 70]}),
+                             reg.component("Image", {"color": [0.1, 0.1, 0.12, 0.75]}),
+                             children=[obj("Line",
+                                           reg.component("UiRect", {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                                    "sizeDelta": [-16, -8]}),
+                                           reg.component("Text", {"text": text, "fontSize": 14, "color": [1, 1, 1, 1],
+                                                                  "alignment": "MiddleLeft"}))])])
+
+
+def _sign(reg, name, position):
+    """A sign with the scene's name above the character, always turned toward the camera."""
+    return obj("Sign",
                reg.component("Canvas", {"renderMode": "WorldSpace", "worldUnitsPerPixel": 0.01}),
-               reg.component("UiRect", {"sizeDelta": [420, 90]}),
+               reg.component("UiRect", {"sizeDelta": [560, 60]}),
                reg.component("UIRotateScript", {}),
-               children=[obj("Text",
+               children=[obj("Board",
                              reg.component("UiRect", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}),
-                             reg.component("Image", {"color": [0.1, 0.1, 0.12, 0.7]}),
-                             children=[obj("Line", reg.component("UiRect", {"anchorMin": [0, 0], "anchorMax": [1, 1],
-                                                                            "sizeDelta": [-16, -8]}),
-                                           reg.component("Text", {"text": text, "fontSize": 16,
-                                                                  "color": [1, 1, 1, 1], "alignment": "MiddleCenter"}))])],
+                             reg.component("Image", {"color": [0.95, 0.92, 0.8, 0.9]}),
+                             children=[obj("Name",
+                                           reg.component("UiRect", {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                                    "sizeDelta": [0, 0]}),
+                                           reg.component("Text", {"text": name, "fontSize": 28,
+                                                                  "color": [0.15, 0.12, 0.1, 1],
+                                                                  "alignment": "MiddleCenter"}))])],
                position=position)
 
 
@@ -77,7 +96,7 @@ def build_scene(reg, name, content, switcher, camera):
     cx, cz = (lo[0] + hi[0]) / 2, (lo[2] + hi[2]) / 2
     size = max(hi[0] - lo[0], hi[2] - lo[2])
     front = lo[2] - 3.0  # the character waits in front (south) of the showcase
-    cam_back = max(6.0, size * 0.9)
+    cam_back = max(6.0, size * 0.6)
     ground = obj("Ground",
                  reg.component("MeshRenderer", {"mesh": "Box", "color": [0.45, 0.58, 0.38, 1], "castShadows": False}),
                  reg.component("BoxCollider", {"isStatic": True}),
@@ -93,6 +112,7 @@ def build_scene(reg, name, content, switcher, camera):
         sun,
         pieces,
         _character(reg, (cx, -0.2, front)),
-        _camera(reg, camera, (cx, 1.6 + size * 0.25, front - cam_back), 0),
-        _label(reg, name, switcher, (cx - 2.5, 2.6, front)),
+        _camera(reg, camera, (cx, 1.6 + size * 0.18, front - cam_back), 0),
+        _sign(reg, name, (cx, 3.0, front)),
+        _help(reg, name, switcher),
     ]}
