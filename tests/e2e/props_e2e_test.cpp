@@ -171,7 +171,8 @@ TEST(PropsScreenshotE2E, AShowcaseShowsItsBuildingCharacterAndLabel) {
         for (int x = 0; x < w; x += 2) {
             const unsigned char* c = data + (std::size_t(y) * w + x) * 4;
             character += c[0] > 150 && c[1] < 110 && c[2] > 70 && c[2] < 150;  // the pink top
-            label_panel += c[0] < 45 && c[1] < 45 && c[2] < 50 && std::abs(c[0] - c[2]) < 12;
+            // The help panel: 380 x 70 at (10, 10), dark grey over the sky, with white lines.
+            if (x >= 12 && x < 388 && y >= 12 && y < 78) label_panel += c[0] < 100 && c[2] < 110 && std::abs(c[0] - c[1]) < 15;
             sky += c[2] > 170 && c[2] > c[0] + 30;
             const int bucket = (c[0] >> 4) << 8 | (c[1] >> 4) << 4 | (c[2] >> 4);
             if (!seen[bucket]) seen[bucket] = true, ++colours;
@@ -179,7 +180,7 @@ TEST(PropsScreenshotE2E, AShowcaseShowsItsBuildingCharacterAndLabel) {
     }
     stbi_image_free(data);
     EXPECT_GT(character, 40) << "the character stands in view";
-    EXPECT_GT(label_panel, 400) << "the label's panel";
+    EXPECT_GT(label_panel, 4000) << "the help panel (of 6200 sampled points)";
     EXPECT_GT(sky, 3000);
     EXPECT_GT(colours, 40) << "a picture, not a few flat areas";
 }
