@@ -5,8 +5,9 @@ assets/scenes/CharacterSelectScene.json.
     python3 tools/scenes/gen_front_scenes.py          # write the files
     python3 tools/scenes/gen_front_scenes.py --check  # exit 1 if the committed files differ
 
-Like gen_game_scene.py it reads the registry blocks (ST_REGISTER) of engine/ and game/ and
-writes only registered components, fields and bindings; what it had to leave out is printed
+Like gen_game_scene.py it reads the classes from the built program's registry
+(--print-registry, see tools/programdata.py; --program PATH picks the program) and writes only
+registered components, fields and bindings; what it had to leave out is printed
 ("pending"). Python 3 standard library only; the output is the same on every run.
 """
 
@@ -14,13 +15,21 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
+import pathlib  # noqa: E402
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+
+import programdata  # noqa: E402
+
+programdata.configure(sys.argv)  # --program / --registry
+
 from frontscenes import select, title
 from gamescene.jsonfmt import dumps
 from gamescene.registry import Registry, repo_root
 
 
 def build(repo):
-    reg = Registry.scan(repo)
+    reg = Registry.from_program()
     files = {
         "assets/scenes/TitleScene.json": dumps(title.scene(reg)),
         "assets/scenes/CharacterSelectScene.json": dumps(select.scene(reg)),
