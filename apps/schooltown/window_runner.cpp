@@ -23,7 +23,7 @@ bool OutOfFrames(const Options& o, const Engine& e) {
 
 }  // namespace
 
-int RunWindow(const Options& o, Engine& engine, const StopRequested& stop) {
+int RunWindow(const Options& o, Engine& engine, const StopRequested& stop, const FrameHook& on_frame) {
     std::string error;
     std::unique_ptr<RenderContext> context = RenderContext::Create(engine, render::WindowConfig{}, &error);
     if (context == nullptr) {
@@ -48,7 +48,9 @@ int RunWindow(const Options& o, Engine& engine, const StopRequested& stop) {
         const auto frame_start = Clock::now();
         for (const render::WindowEvent& event : c.window().PollEvents()) open = router.Handle(event) && open;
         if (!open) break;
-        engine.Tick(std::chrono::duration<float>(frame_start - last).count());
+        const float dt = std::chrono::duration<float>(frame_start - last).count();
+        if (on_frame) on_frame(dt);
+        engine.Tick(dt);
         last = frame_start;
         c.window().SwapBuffers();
         if (!vsync) std::this_thread::sleep_until(frame_start + kFrameWithoutVsync);
