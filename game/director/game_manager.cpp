@@ -7,15 +7,23 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/current_settings.h"
 #include "engine/store/store_system.h"
 #include "game/director/game_clock.h"
 #include "game/director/tables/game_manager_places.h"
+#include "game/director/saved_progress.h"
+#include "game/shared/save_keys.h"
 #include "game/persons/place_info.h"
 #include "game/player/player_move_controller.h"
 
 namespace st::game {
 
 GameManager::GameManager() {
+    // The ad identifiers' creation values are the build's ad settings; a scene may replace them.
+    const platform::AdSettings& settings = platform::CurrentSettings().ads;
+    bannerAdUnitId = settings.banner_ad_unit_id;
+    rewardAdUnitId = settings.reward_ad_unit_id;
+    googleid = settings.game_id;
     namespace d = game_manager_defaults;
     std::copy(d::places.begin(), d::places.end(), places.begin());
     std::copy(d::places_rotation.begin(), d::places_rotation.end(), places_rotation.begin());
@@ -31,6 +39,9 @@ void GameManager::Start() {
         Log::Error(gameObject().Path() + " GameManager: no PlayerMoveController below an object named \"PlayerGroup\"");
 
     LoadLanguage();
+    // The saved progress comes back where a player expects it, when the game starts; without a
+    // save the player keeps the controller's starting figures (money and names included).
+    if (playerMoveController && HasSavedProgress(GameSaveStore())) LoadGame();
 
     DisplayCanvasUI(true);
     DisplayCanvasMenu(false);
@@ -97,7 +108,9 @@ void GameManager::SetWidgetShown(const Ref<W>& widget, const char* field, bool s
         widget->gameObject().SetActive(shown);
 }
 
-void GameManager::LoadLanguage() { iLanguage = GameSaveStore().LoadInt(kLanguageKey, 0); }
+void GameManager::LoadLanguage() {
+    iLanguage = GameSaveStore().LoadInt(save_keys::kLanguage, save_keys::kLanguageDefault);
+}
 
 void GameManager::DisplayCanvasUI(bool flag) { SetShown(canvasUI, "canvasUI", flag); }
 void GameManager::DisplayCanvasMenu(bool flag) { SetShown(canvasMenu, "canvasMenu", flag); }

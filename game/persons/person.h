@@ -18,16 +18,19 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/ui/widgets.h"
 #include "game/persons/person_seats.h"
+#include "game/shared/person_director_link.h"
 #include "game/shared/person_enums.h"
+#include "game/shared/person_link.h"
+#include "game/shared/player_link.h"
 #include "game/shared/reference_report.h"
 
 namespace st::game {
 
 class PlaceInfo;
-class PlayerMoveController;
-class GameManager;
 
-class Person : public Behaviour {
+// The player reaches a person through PersonLink; a person reaches the player through PlayerLink
+// and the director through PersonDirectorLink.
+class Person : public Behaviour, public PersonLink {
     ST_COMPONENT(Person)
 public:
     using PersonMode = game::PersonMode;
@@ -68,8 +71,31 @@ public:
     void GoPcroom();
     void Greet();
 
+    // Combat: hits taken from the player, the chase, the reports to the teachers and police.
+    static constexpr float kReportTeacherDelaySeconds = 10;
+    static constexpr float kReportPoliceDelaySeconds = 2;
+    static constexpr float kPistolSqrRange = 100;
+    void Damage(int iDamage);
+    void StartAttack();
+    void StartAttack_Pistol();
+    void DamageAndStartAttack();
     // Sent against the player by the director's reports and vicinity dispatch.
     void StartDispatch();
+    void RepoatTeacher();
+    void ReportTeacherDo();
+    void RepoatPolice();
+    void ReportPoliceDo();
+    bool IsDead() const { return personState == PersonState::Die; }
+
+    // Answers to the player's actions (0 greet ... 7 present): 1 accepted, 0 refused or an
+    // unknown action, -1 not ready yet (the action wait is not over).
+    static constexpr int kActionCount = 8;
+    static constexpr int kFriendShipMin = 0;
+    static constexpr int kFriendShipMax = 100;
+    int Action(int iActionNo) override;
+
+    // What the player's information panel shows of the person.
+    PersonInfo Info() const override;
 
     // Fields, in declared order.
     int iLanguage = 0;
@@ -131,9 +157,9 @@ public:
     int iNextPosition = 1;
     Ref<NavAgent> agent;
     Ref<GameObject> playerGroup;
-    Ref<PlayerMoveController> playerMoveController;
+    Ref<PlayerLink> playerMoveController;
     Ref<GameObject> root;
-    Ref<GameManager> gameManager;
+    Ref<PersonDirectorLink> gameManager;
     bool isPoliceReport = false;
     bool isTeacherReport = false;
     Ref<Image> imageSerif;
@@ -184,6 +210,18 @@ private:
     void StepSeatedPose();
     void StepAttack();
     void StepAttackPistol();
+
+    // Combat pieces.
+    void FacePlayer(const Vec3& d);
+    void ChaseWith(PersonState moving_state, const char* animation);
+    bool Recovered() const { return lastDamageTime > damegeTimeFrequency; }
+    void ChangeFriendShip(int delta);
+
+    // The player and the director as a person sees them (person_links.cpp).
+    bool PlayerPresent() const;
+    Vec3 PlayerPosition() const;
+    void ReportToDirector(bool police);
+    void DispatchVicinity(const Vec3& position);
 
     // Arrivals.
     void ArriveAtSchool();

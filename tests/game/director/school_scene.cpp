@@ -8,6 +8,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/platform/current_settings.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/widgets.h"
 
@@ -46,7 +47,34 @@ void UseTestDataDirectory() {
     std::atexit(&RemoveTestDataDirectory);
 }
 
-SchoolScene::SchoolScene() : engine((UseTestDataDirectory(), Deterministic())) {
+std::filesystem::path UseFreshTestStore() {
+    UseTestDataDirectory();
+    static int count = 0;
+    const std::filesystem::path dir =
+        std::filesystem::path(TestDataDirectory()) / ("store-" + std::to_string(++count));
+    platform::SetDataDirFlag(dir.string());
+    return dir;
+}
+
+void UseTestAdSettings() {
+    platform::Settings settings = platform::CurrentSettings();
+    platform::AdSettings& a = settings.ads;
+    if (a.banner_ad_unit_id == kTestBannerUnit) return;
+    a.sdk_key = platform::SecretString(std::string(43, 'K') + std::string(43, '_'));
+    a.banner_ad_unit_id = kTestBannerUnit;
+    a.reward_ad_unit_id = kTestRewardUnit;
+    a.game_id = "1234567";
+    platform::LocalAdBehaviour b;
+    b.latency_seconds = 1.0;
+    b.video_seconds = 10.0;
+    b.skip_after_seconds = 3.0;
+    a.local_a = b;
+    a.local_b = b;
+    a.local_b_preload_placements = {"video", "rewardedVideo"};
+    platform::SetCurrentSettings(std::move(settings));
+}
+
+SchoolScene::SchoolScene() : engine((UseTestDataDirectory(), UseTestAdSettings(), Deterministic())) {
     engine.SetOperationInvoker(&Registry::InvokeByName);
     Scene& s = engine.scene();
     placeInfo = &s.CreateObject("PlaceInfo").AddComponent<PlaceInfo>();
@@ -97,6 +125,36 @@ GameManager& SchoolScene::AddDirector() {
     director->policePersonList = police;
     director->textTime = &engine.scene().CreateObject("Time", &o).AddComponent<Text>();
     return *director;
+}
+
+void SchoolScene::AddDirectorPanels(GameManager& gm) {
+    Scene& s = engine.scene();
+    GameObject& panels = s.CreateObject("Panels");
+    // Each in the state the director's start-up must change (or leave, for the command menu).
+    auto panel = [&](const char* name, bool active) {
+        GameObject& o = s.CreateObject(name, &panels);
+        o.SetActive(active);
+        return &o;
+    };
+    gm.canvasUI = panel("CanvasUI", false);
+    gm.canvasMenu = panel("CanvasMenu", true);
+    gm.canvasCommandMenu = panel("CanvasCommandMenu", true);
+    gm.canvasGameOver = panel("CanvasGameOver", true);
+    gm.canvasBuyRestrant = panel("CanvasBuyRestrant", true);
+    gm.canvasVendingMachine = panel("CanvasVendingMachine", true);
+    gm.schoolOutside = panel("SchoolOutside", false);
+    gm.schoolInternal = panel("SchoolInternal", true);
+    gm.chairObjects = panel("ChairObjects", false);
+    gm.mainCamera = panel("MainCamera", false);
+    gm.mainCameraBike = panel("MainCameraBike", true);
+    gm.mainCameraCar = panel("MainCameraCar", true);
+    gm.mainCameraInner = panel("MainCameraInner", true);
+    GameObject& message = *panel("Message", true);
+    gm.buttonMessage = &message.AddComponent<Button>();
+    gm.textMessage = &s.CreateObject("Text", &message).AddComponent<Text>();
+    GameObject& comment = *panel("Comment", true);
+    gm.imageComment = &comment.AddComponent<Image>();
+    gm.textComment = &s.CreateObject("Text", &comment).AddComponent<Text>();
 }
 
 void SchoolScene::AddSchoolDay() {
