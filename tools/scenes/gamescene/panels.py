@@ -168,9 +168,11 @@ class Panels:
         p = f"{ROOT}/CanvasPersonInfo"
         names = ["Info", "Name", "No", "Hp", "Money", "Toilet", "Friendship", "Relationship"]
         captions = ["Information", "Name:", "NO:", "HP:", "Money:", "Toilet:", "Friendship:", "Relationship:"]
-        lines = [label(f"TextTargetPerson{n}", c, rect(TOP_LEFT, (18, -10 - 40 * i), (324, 38)), 26 if i == 0 else 19)
+        # Below the player's status and frame rate (which end 150 units down), one line each.
+        lines = [label(f"TextTargetPerson{n}", c, rect(TOP_LEFT, (18, -8 - 38 * i), (364, 36)), 26 if i == 0 else 19,
+                       wrap=False)
                  for i, (n, c) in enumerate(zip(names, captions))]
-        info = obj("Info", rect(LEFT, (16, 0), (360, 400), pivot=(0, 0.5)), image(PANEL), children=lines + [
+        info = obj("Info", rect(TOP_LEFT, (16, -156), (400, 380)), image(PANEL), children=lines + [
             button(self.reg, "ButtonClose", "Close / 閉じる", rect(BOTTOM, (0, 10), (200, 46)),
                    [self.player("ClosePersonInfo")], 17)])
         actions = []
@@ -220,10 +222,10 @@ class Panels:
 
     def overlay(self):
         p = f"{ROOT}/CanvasOverlay"
-        message = button(self.reg, "ButtonMessage", "", rect(TOP, (0, -130), (520, 96)), [self.gm("CloseMessage")], 22,
+        message = button(self.reg, "ButtonMessage", "", rect(TOP, (0, -130), (520, 96)), [self.player("CloseMessage"), self.gm("CloseMessage")], 22,
                          [0.1, 0.12, 0.2, 0.92], WHITE, label_name="TextMessage")
         # Between the left pad and the shoot button, clear of the shop and command windows.
-        comment = obj("ImageComment", rect(BOTTOM, (0, 12), (290, 64)), image([1, 1, 0.94, 0.94], raycast=False),
+        comment = obj("ImageComment", rect(BOTTOM, (0, 12), (410, 64)), image([1, 1, 0.94, 0.94], raycast=False),
                       children=[obj("TextComment", fill(8, 3, 8, 3), text("", 18, INK, "MiddleCenter"))])
         self.refs.update({"buttonMessage": f"{p}/ButtonMessage", "textMessage": f"{p}/ButtonMessage/TextMessage",
                           "imageComment": f"{p}/ImageComment", "textComment": f"{p}/ImageComment/TextComment"})
