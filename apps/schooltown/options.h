@@ -10,6 +10,7 @@ namespace st::app {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // a scene or check failed, a run could not start
 inline constexpr int kExitUsage = 2;    // unknown or malformed option
+inline constexpr float kMinFixedDt = 1e-4f;
 
 struct Options {
     bool help = false;
