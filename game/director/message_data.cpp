@@ -1,8 +1,6 @@
 #include "game/director/message_data.h"
 
 #include <span>
-#include <string>
-#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -16,26 +14,7 @@ List<std::string> ToList(std::span<const std::string_view> texts) {
     return List<std::string>(std::vector<std::string>(texts.begin(), texts.end()));
 }
 
-// The tables by their field names.
-constexpr std::pair<const char*, List<std::string> MessageData::*> kTables[] = {
-    {"languageList", &MessageData::languageList},
-    {"message_en", &MessageData::message_en},
-    {"message_jp", &MessageData::message_jp},
-    {"goList_en", &MessageData::goList_en},
-    {"goList_jp", &MessageData::goList_jp},
-    {"eventList_en", &MessageData::eventList_en},
-    {"eventList_jp", &MessageData::eventList_jp},
-    {"personActionList_en", &MessageData::personActionList_en},
-    {"personActionList_jp", &MessageData::personActionList_jp},
-};
-
 }  // namespace
-
-std::vector<std::string> MessageData::Table(std::string_view name) const {
-    for (const auto& [table, member] : kTables)
-        if (name == table) return (this->*member).Items();
-    throw FieldError("MessageData has no table '" + std::string(name) + "'");
-}
 
 MessageData::MessageData() {
     namespace d = message_data_defaults;

@@ -6,18 +6,14 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/list.h"
-#include "game/shared/text_tables_link.h"
 
 namespace st::game {
 
-class MessageData : public Behaviour, public TextTablesLink {
+class MessageData : public Behaviour {
     ST_COMPONENT(MessageData)
 public:
     MessageData();
     bool WantsFrameSteps() const override { return false; }  // data only
-
-    // A table by its field name.
-    std::vector<std::string> Table(std::string_view name) const override;
 
     List<std::string> languageList;
     List<std::string> message_en;

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kLanguageKey = "iLanguage";
 
 // A text table as a checked list named after its field, so a short table reports itself.
-List<std::string> Table(const TextTablesLink& texts, const char* name) {
+List<std::string> Table(const DirectorLink& texts, const char* name) {
     List<std::string> table(texts.Table(name));
     table.SetLabel(name);
     return table;
@@ -32,20 +32,20 @@ void PlayerMoveController::LoadLanguage() {
 }
 
 void PlayerMoveController::SetLanguage() {
-    const TextTablesLink& tables = texts();
-    textChangeLanguage->text = Table(tables, "languageList")[iLanguage];
+    const DirectorLink& texts = director();
+    textChangeLanguage->text = Table(texts, "languageList")[iLanguage];
     if (!IsKnownLanguage(iLanguage)) return;
     const bool english = iLanguage == kLanguageEnglish;
-    const List<std::string> message = Table(tables, english ? "message_en" : "message_jp");
+    const List<std::string> message = Table(texts, english ? "message_en" : "message_jp");
     textRewardAd->text = message[0];
     textSave->text = message[1];
-    LabelList(textGoList, Table(tables, english ? "goList_en" : "goList_jp"));
-    LabelList(textEventList, Table(tables, english ? "eventList_en" : "eventList_jp"));
-    LabelList(textPersonActionList, Table(tables, english ? "personActionList_en" : "personActionList_jp"));
+    LabelList(textGoList, Table(texts, english ? "goList_en" : "goList_jp"));
+    LabelList(textEventList, Table(texts, english ? "eventList_en" : "eventList_jp"));
+    LabelList(textPersonActionList, Table(texts, english ? "personActionList_en" : "personActionList_jp"));
 }
 
 void PlayerMoveController::ChangeLanguage() {
-    const int names = int(texts().Table("languageList").size());
+    const int names = int(director().Table("languageList").size());
     iLanguage = iLanguage + 1 < names ? iLanguage + 1 : 0;
     director().WriteDirectorLanguage(iLanguage);
     SetLanguage();

@@ -56,7 +56,7 @@ void PlayerMoveController::OnDestroy() {
 }
 
 void PlayerMoveController::Start() {
-    messageData = Required(FindObject("MessageData"), "MessageData").GetComponentInChildren<TextTablesLink>();
+    messageData = &Required(FindObject("MessageData"), "MessageData");
     frameCount = 0;
     prevTime = 0;
     playerState = PlayerState::Idle;
@@ -89,11 +89,6 @@ void PlayerMoveController::Start() {
 DirectorLink& PlayerMoveController::director() const {
     if (director_) return *director_;
     return *gameManager;
-}
-
-const TextTablesLink& PlayerMoveController::texts() const {
-    if (director_) return *director_;
-    return *messageData;
 }
 
 Vec3 PlayerMoveController::Position() const { return transform().position(); }

@@ -21,7 +21,6 @@
 #include "game/shared/person_link.h"
 #include "game/shared/player_enums.h"
 #include "game/shared/player_link.h"
-#include "game/shared/text_tables_link.h"
 #include "game/shared/vehicle_link.h"
 
 namespace st::game {
@@ -109,7 +108,7 @@ public:
     Ref<GameObject> vehicles;
     Ref<GameObject> playerGroup;
     Ref<DirectorLink> gameManager;  // the director below "Root"
-    Ref<TextTablesLink> messageData;  // the menu texts, on the object "MessageData"
+    Ref<GameObject> messageData;    // the text tables' object; the director reads them for us
     Ref<GameObject> character;  // where a ridden bike or car is hung
     Ref<GameObject> mainCamera;
     Ref<GameObject> mainCameraBike;
@@ -183,8 +182,6 @@ public:
     void UseDirectorLink(std::unique_ptr<DirectorLink> link) { director_ = std::move(link); }
     // The stand-in if one was given, else gameManager (a missing one ends the call).
     DirectorLink& director() const;
-    // The menu texts: the stand-in director's if one was given, else messageData.
-    const TextTablesLink& texts() const;
 
 private:
     void RefreshLabels();

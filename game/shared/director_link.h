@@ -1,15 +1,16 @@
 #pragma once
 // What the player asks of the game director: the game-over panel, the director's language, the
-// text tables (those of the scene's MessageData) and the comment box of the action points.
-// GameManager implements it; the player finds it below "Root". Tests hand the player a stand-in
-// instead, which then also stands in for the text tables.
+// text tables and the comment box of the action points. GameManager implements it; the player
+// finds it below "Root". Tests hand the player a stand-in instead.
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "game/shared/text_tables_link.h"
+#include "engine/core/interface.h"
 
 namespace st::game {
 
-class DirectorLink : public TextTablesLink {
+class DirectorLink : public Interface {
 public:
     static constexpr const char* StaticTypeName() { return "DirectorLink"; }
 
@@ -17,8 +18,9 @@ public:
     virtual void ShowGameOver() = 0;
     // The director's iLanguage (0 English, 1 Japanese).
     virtual void WriteDirectorLanguage(int language) = 0;
-    // Table(name) (from TextTablesLink): a text table of the scene's MessageData; a missing
-    // MessageData raises a missing reference.
+    // A text table of MessageData by its field name ("languageList", "goList_en", ...); an
+    // unknown name raises FieldError, a missing MessageData a missing reference.
+    virtual std::vector<std::string> Table(std::string_view name) const = 0;
     // The comment box that action points show and close.
     virtual void DisplayComment(std::string comment) = 0;
     virtual void CloseComment() = 0;
