@@ -46,6 +46,8 @@ void Animator::Build() {
     }
     for (const auto& s : desc.states)
         if (s.name == defaultState) desc.default_state = defaultState;
+    for (const AnimParamDesc& p : parameters) desc.parameters.push_back(p);
+    for (const AnimTransitionDesc& t : transitions) desc.transitions.push_back(t);
     machine_.SetOwnerLabel(gameObject().Path());
     std::string error;
     if (!machine_.Load(desc, &error)) Log::Error(gameObject().Path() + " Animator: " + error);
@@ -119,6 +121,8 @@ ST_REGISTER(Animator) {
     c.Field("speed", &Animator::speed);
     c.Field("stateLength", &Animator::stateLength);
     c.Field("rig", &Animator::rig);
+    c.Field("parameters", &Animator::parameters);
+    c.Field("transitions", &Animator::transitions);
     c.Op("Play", &Animator::Play);
     c.Op("SetTrigger", &Animator::SetTrigger);
 }
