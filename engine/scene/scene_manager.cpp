@@ -16,27 +16,15 @@ SceneManager::~SceneManager() {
 SceneLoadResult SceneManager::Load(const std::string& name, const LoadProgress& progress) const {
     if (const std::string problem = SceneNameProblem(name); !problem.empty()) {
         SceneLoadResult r;
-        // The name is shown with its control characters escaped, so the line stays one line.
-        std::string shown;
-        for (const char ch : name) {
-            const auto c = static_cast<unsigned char>(ch);
-            if (c < 0x20 || c == 0x7f) {
-                static constexpr char kHex[] = "0123456789abcdef";
-                shown += "\\x";
-                shown += kHex[c >> 4];
-                shown += kHex[c & 15];
-            } else {
-                shown += ch;
-            }
-        }
-        r.errors.push_back({shown, "", "", "", "", "invalid scene name '" + shown + "': " + problem});
+        const std::string shown = QuoteText(name);  // control characters escaped: one line
+        r.errors.push_back({shown, "", "", "", "", "invalid scene name " + shown + ": " + problem});
         return r;
     }
     SceneLoader loader(PrefabDir());
     SceneLoadResult r = loader.LoadFile(ScenePath(name), progress);
     if (r.scene && r.scene->name() != name) {
         // A file's own name wins only when it matches; the scene is known by its file name.
-        Log::Warning("scene file " + ScenePath(name) + " names itself '" + r.scene->name() + "'");
+        Log::Warning("scene file " + ScenePath(name) + " names itself " + QuoteText(r.scene->name()));
     }
     return r;
 }

@@ -12,7 +12,8 @@ description, tools/town/townlib) or of its furniture, on a ground with the sun, 
     the Player of the building's doors, windows, TV sets and taps,
   - a label with the scene's name and its keys, turned toward the camera.
 The scene list is tools/scenes/demoscenes/showcases.py. Python 3 standard library only; the
-same bytes on every run.
+same bytes on every run. Like the other generators it reads the built program's registry
+(--program PATH or --registry FILE, tools/programdata.py).
 """
 
 import pathlib
@@ -21,6 +22,11 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree clean
 REPO = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "tools" / "town"))
+sys.path.insert(0, str(REPO / "tools"))
+
+import programdata  # noqa: E402
+
+programdata.configure(sys.argv)  # --program / --registry: the registry and tables of the built program
 
 from demoscenes import showcases  # noqa: E402
 from demoscenes.scene import build_scene  # noqa: E402
