@@ -37,10 +37,15 @@ from gamescene.registry import Registry  # noqa: E402
 def main(argv):
     check = "--check" in argv[1:]
     showcases.check()
-    reg = Registry.scan(REPO)
+    reg = Registry.from_program()
+    texts = {name: dumps(build_scene(reg, name, *spec)) for name, spec in showcases.SCENES.items()}
+    if reg.errors:
+        for what, why in reg.errors:
+            print(f"error: {what}: {why}", file=sys.stderr)
+        print("the program cannot load what the generator would write; nothing written", file=sys.stderr)
+        return 1
     stale = []
-    for name, (content, switcher, camera) in showcases.SCENES.items():
-        text = dumps(build_scene(reg, name, content, switcher, camera))
+    for name, text in texts.items():
         path = REPO / "assets" / "scenes" / f"{name}.json"
         if path.exists() and path.read_text(encoding="utf-8") == text:
             continue
