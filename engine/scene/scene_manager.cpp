@@ -16,7 +16,8 @@ SceneManager::~SceneManager() {
 SceneLoadResult SceneManager::Load(const std::string& name, const LoadProgress& progress) const {
     if (const std::string problem = SceneNameProblem(name); !problem.empty()) {
         SceneLoadResult r;
-        const std::string shown = QuoteText(name);  // control characters escaped: one line
+        // Quoted with its control characters escaped and shortened, so the line stays one line.
+        const std::string shown = QuoteText(name);
         r.errors.push_back({shown, "", "", "", "", "invalid scene name " + shown + ": " + problem});
         return r;
     }
