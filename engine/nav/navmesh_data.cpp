@@ -41,6 +41,7 @@ public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     bool Raw(void* out, std::size_t size) {
         if (size > Remaining()) return false;
+        if (size == 0) return true;  // an empty tile's buffer may be null: no memcpy from or to it
         std::memcpy(out, bytes_.data() + pos_, size);
         pos_ += size;
         return true;
