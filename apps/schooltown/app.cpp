@@ -13,15 +13,19 @@
 #include "apps/schooltown/driver.h"
 #include "apps/schooltown/driver_ad_commands.h"
 #include "apps/schooltown/driver_input_commands.h"
+#include "apps/schooltown/driver_object_commands.h"
 #include "apps/schooltown/driver_screenshot_command.h"
 #include "apps/schooltown/recording.h"
 #include "apps/schooltown/window_runner.h"
 #include "engine/platform/current_settings.h"
+#include "engine/core/app_control.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
+#include "engine/platform/program_opener.h"
 #include "engine/scene/asset_paths.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/registry_json.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_manager.h"
 
@@ -116,6 +120,7 @@ EngineConfig ConfigFor(const Options& o) {
 
 bool Finished(const Options& o, const Engine& e) {
     if (o.frames && e.time().frame_count >= *o.frames) return true;
+    if (const AppControl* app = e.FindSystem<AppControl>(); app && app->quitRequested()) return true;
     if (o.seconds && e.time().time >= *o.seconds - 1e-9) return true;
     return StopWasRequested();
 }
@@ -168,6 +173,11 @@ int RunApp(const Options& o) {
         }
         SetAssetRoot(o.assets);
     }
+    if (o.print_registry || o.print_tables) {
+        const Json data = o.print_registry ? RegistryJson(Registry::Get()) : TablesJson(Registry::Get());
+        std::cout << data.dump(1) << "\n";
+        return std::cout ? kExitOk : kExitFailure;
+    }
     if (!o.check_scene.empty()) return CheckScene(o.check_scene);
     if (!LoadProgramSettings(o)) return kExitFailure;
     platform::SetDataDirFlag(o.data_dir);
@@ -191,6 +201,7 @@ int RunApp(const Options& o) {
     Driver driver(engine);
     AddAdCommands(driver, engine);
     AddInputCommands(driver, engine);
+    AddObjectCommands(driver, engine);
     AddScreenshotCommand(driver, engine);
 
     std::unique_ptr<Recorder> recorder;
@@ -223,11 +234,19 @@ int RunApp(const Options& o) {
         on_frame = [r, &engine](float dt) { r->FrameTime(engine.time().frame_count, dt); };
     }
 
+    // Automation never starts a browser: store pages are written to the log instead.
+    const auto drive = [&driver] {
+        platform::LoggingOpener opener;
+        platform::SetProgramOpener(&opener);
+        const int code = driver.Run(std::cin, std::cout);
+        platform::SetProgramOpener(nullptr);
+        return code;
+    };
     if (replay) {
         if (!PlayBack(*replay, engine, driver)) return kExitFailure;
-        return o.drive ? driver.Run(std::cin, std::cout) : kExitOk;
+        return o.drive ? drive() : kExitOk;
     }
-    if (o.drive) return driver.Run(std::cin, std::cout);
+    if (o.drive) return drive();
 
     // The window (window_runner.h): the default, and --screenshot's hidden one.
     if (!o.screenshot.empty()) return RunScreenshot(o, engine);

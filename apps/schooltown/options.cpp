@@ -37,7 +37,7 @@ A 3D game set in a Japanese school town.
 Options:
   --help                 show this text and exit
   --version              print the version and exit
-  --scene NAME           scene to start (default GameScene)
+  --scene NAME           scene to start (default TitleScene)
   --headless             run without a window (by default the game opens its window:
                          F11 switches fullscreen, F3 shows frame time, draw calls, triangles)
   --fixed-dt DT          deterministic frames of DT seconds each, 0.0001 to 1 (tests, recordings)
@@ -50,6 +50,10 @@ Options:
   --settings FILE        settings file (default assets/config/settings.json)
   --check-scene FILE     validate a scene file without running it
   --bake-navmesh SCENE   bake the navigation mesh of a scene into the cache and exit
+  --print-registry       print every registered class (fields with type and default,
+                         operations, enumerations) and the data tables as JSON and exit
+  --print-tables         print the data tables the program is built with (places, seats,
+                         entrances, clothes numbers) as JSON and exit
   --screenshot FILE      render the frames given by --frames (default 1) in a hidden window,
                          deterministically, write the last one to FILE (PNG) and exit
   --drive                automation driver: JSON requests on stdin, replies on stdout
@@ -84,6 +88,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--drive") o.drive = true;
+        else if (a == "--print-registry") o.print_registry = true;
+        else if (a == "--print-tables") o.print_tables = true;
         else if (a == "--fixed-dt") {
             float dt = 0;
             if (!value(v)) return std::nullopt;

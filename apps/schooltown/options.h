@@ -17,11 +17,13 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool drive = false;
+    bool print_registry = false;       // print the class registry and tables as JSON and exit
+    bool print_tables = false;         // print the default data tables as JSON and exit
     std::optional<float> fixed_dt;     // deterministic frames of this length
     std::optional<long long> frames;   // stop after this many frames
     std::optional<double> seconds;     // stop after this much game time
     std::string log_file;
-    std::string scene = "GameScene";
+    std::string scene = "TitleScene";
     std::string assets;                // asset root override
     std::string data_dir;              // save-store directory override
     std::string settings;              // settings file override

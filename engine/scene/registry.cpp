@@ -14,6 +14,10 @@ void Registry::Add(ClassInfo info) {
     if (!classes_.emplace(name, std::move(info)).second) duplicates_.push_back(name);
 }
 
+void Registry::AddTable(std::string name, std::function<Json()> make) {
+    if (!tables_.emplace(name, std::move(make)).second) duplicates_.push_back("table " + name);
+}
+
 const ClassInfo* Registry::Find(std::string_view name) const {
     auto it = classes_.find(name);
     return it == classes_.end() ? nullptr : &it->second;
