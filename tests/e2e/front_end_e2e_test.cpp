@@ -1,4 +1,5 @@
-// From the title to the game through the built program: switch the language, start, step to
+// From the title to the game through the built program: open an app's store page from the
+// panel, switch the language, start, step to
 // the fourth character, start again, and the game scene runs with that character's model in
 // the chosen language, without one error line on the way.
 #include <gtest/gtest.h>
@@ -54,6 +55,14 @@ TEST_F(FrontEndE2E, TitleToTheGameAsTheChosenCharacterInTheChosenLanguage) {
     const std::string label = "Canvas/Language/LanguageButton/Label";
     EXPECT_EQ(Get(label, "Text", "text"), "English");
     EXPECT_EQ(Get("Canvas/SelectOther/App0/Title", "Text", "text"), "Town Cafe");
+
+    // The panel's entry hands its store page to the opener (the driver's writes it to the log).
+    Press("Canvas/SelectOther/App1");
+    bool opened = false;
+    const json early = Ok({{"cmd", "log"}, {"since", 0}})["lines"];
+    for (const json& line : early)
+        opened = opened || line["text"] == "address opener: https://example.com/apps/park-runner";
+    EXPECT_TRUE(opened);
 
     Press("Canvas/Language/LanguageButton");
     EXPECT_EQ(Get(label, "Text", "text"), "日本語");
