@@ -1,5 +1,7 @@
 #include "game/director/game_manager.h"
 
+#include <limits>
+
 #include <algorithm>
 
 #include "engine/core/engine.h"
@@ -9,6 +11,8 @@
 #include "engine/store/store_system.h"
 #include "game/director/game_clock.h"
 #include "game/director/tables/game_manager_places.h"
+#include "game/director/saved_progress.h"
+#include "game/shared/save_keys.h"
 #include "game/persons/place_info.h"
 #include "game/player/player_move_controller.h"
 
@@ -35,6 +39,9 @@ void GameManager::Start() {
         Log::Error(gameObject().Path() + " GameManager: no PlayerMoveController below an object named \"PlayerGroup\"");
 
     LoadLanguage();
+    // The saved progress comes back where a player expects it, when the game starts; without a
+    // save the player keeps the controller's starting figures (money and names included).
+    if (playerMoveController && HasSavedProgress(GameSaveStore())) LoadGame();
 
     DisplayCanvasUI(true);
     DisplayCanvasMenu(false);
@@ -81,7 +88,7 @@ void GameManager::Update() { StepClock(); }
 // One tick at most per frame, read from unscaled real time: a long frame loses time rather than
 // catching up, and pausing the game's time does not stop the clock.
 void GameManager::StepClock() {
-    ++frameCount;
+    if (frameCount < std::numeric_limits<int>::max()) ++frameCount;  // a scene may start it anywhere
     if (Time::realtimeSinceStartup() - double(prevTime) >= kClockTickSeconds) {
         prevTime = float(Time::realtimeSinceStartup());
         AdvanceClockTick(iHour, iMinute, iSecond);
@@ -101,7 +108,9 @@ void GameManager::SetWidgetShown(const Ref<W>& widget, const char* field, bool s
         widget->gameObject().SetActive(shown);
 }
 
-void GameManager::LoadLanguage() { iLanguage = GameSaveStore().LoadInt(kLanguageKey, 0); }
+void GameManager::LoadLanguage() {
+    iLanguage = GameSaveStore().LoadInt(save_keys::kLanguage, save_keys::kLanguageDefault);
+}
 
 void GameManager::DisplayCanvasUI(bool flag) { SetShown(canvasUI, "canvasUI", flag); }
 void GameManager::DisplayCanvasMenu(bool flag) { SetShown(canvasMenu, "canvasMenu", flag); }
