@@ -11,9 +11,11 @@
 #include "apps/schooltown/driver.h"
 #include "apps/schooltown/driver_ad_commands.h"
 #include "apps/schooltown/driver_input_commands.h"
+#include "apps/schooltown/driver_object_commands.h"
 #include "apps/schooltown/driver_screenshot_command.h"
 #include "apps/schooltown/window_runner.h"
 #include "engine/platform/current_settings.h"
+#include "engine/core/app_control.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/program_opener.h"
@@ -66,6 +68,7 @@ EngineConfig ConfigFor(const Options& o) {
 
 bool Finished(const Options& o, const Engine& e) {
     if (o.frames && e.time().frame_count >= *o.frames) return true;
+    if (const AppControl* app = e.FindSystem<AppControl>(); app && app->quitRequested()) return true;
     if (o.seconds && e.time().time >= *o.seconds - 1e-9) return true;
     return StopWasRequested();
 }
@@ -140,6 +143,7 @@ int RunApp(const Options& o) {
         Driver driver(engine);
         AddAdCommands(driver, engine);
         AddInputCommands(driver, engine);
+        AddObjectCommands(driver, engine);
         AddScreenshotCommand(driver, engine);
         const int code = driver.Run(std::cin, std::cout);
         platform::SetProgramOpener(nullptr);

@@ -192,13 +192,18 @@ TEST(ScreenshotE2E, DriverTakesScreenshotsOfTheCurrentScene) {
     const std::string requests = json{{"cmd", "load"}, {"scene", "RenderTest"}}.dump() + "\n" +
                                  json{{"cmd", "step"}, {"frames", 3}}.dump() + "\n" +
                                  json{{"cmd", "screenshot"}, {"file", png.string()}}.dump() + "\n" +
-                                 json{{"cmd", "screenshot"}}.dump() + "\n" + json{{"cmd", "quit"}}.dump() + "\n";
+                                 json{{"cmd", "screenshot"}}.dump() + "\n" +
+                                 json{{"cmd", "screenshot"}, {"file", (dir / "phone.png").string()}, {"width", 800},
+                                      {"height", 600}}.dump() + "\n" +
+                                 json{{"cmd", "screenshot"}, {"file", (dir / "tiny.png").string()}, {"width", 10},
+                                      {"height", 600}}.dump() + "\n" +
+                                 json{{"cmd", "quit"}}.dump() + "\n";
     const ProgramRun run = RunOnDisplay(dir, {"--drive"}, requests);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     std::vector<json> replies;
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);) replies.push_back(json::parse(line));
-    ASSERT_EQ(replies.size(), 5u) << run.out;
+    ASSERT_EQ(replies.size(), 7u) << run.out;
     const json& shot = replies[2];
     if (shot["ok"] == false && shot["error"].get<std::string>().find(kNoContext) != std::string::npos) {
         GTEST_SKIP() << shot["error"];
@@ -212,6 +217,17 @@ TEST(ScreenshotE2E, DriverTakesScreenshotsOfTheCurrentScene) {
     EXPECT_TRUE(Near(p.At(kLabelX + 3, kLabelY + 3), kPanel[0], kPanel[1], kPanel[2], 6));
     EXPECT_EQ(replies[3]["ok"], false);
     EXPECT_NE(replies[3]["error"].get<std::string>().find("\"file\""), std::string::npos);
+    // Another size: a window of that size, and the picture the UI laid out for it.
+    ASSERT_EQ(replies[4]["ok"], true) << replies[4];
+    EXPECT_EQ(replies[4]["width"], 800);
+    EXPECT_EQ(replies[4]["height"], 600);
+    Picture phone;
+    ASSERT_TRUE(LoadPng(dir / "phone.png", phone));
+    EXPECT_EQ(phone.width, 800);
+    EXPECT_EQ(phone.height, 600);
+    EXPECT_EQ(replies[5]["ok"], false);
+    EXPECT_NE(replies[5]["error"].get<std::string>().find("\"width\" must be 64"), std::string::npos) << replies[5];
+    EXPECT_FALSE(fs::exists(dir / "tiny.png"));
 }
 
 TEST(ScreenshotE2E, DriverAnswersWithAnErrorWhenNoContextCanBeMade) {
