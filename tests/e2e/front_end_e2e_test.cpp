@@ -1,7 +1,8 @@
 // From the title to the game through the built program: open an app's store page from the
 // panel, switch the language, start, step to
 // the fourth character, start again, and the game scene runs with that character's model in
-// the chosen language, without one error line on the way.
+// the chosen language; the player dies, the game-over panel leads back to the title; without one
+// error line on the way.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -46,7 +47,7 @@ protected:
     DriverProcess p;
 };
 
-TEST_F(FrontEndE2E, TitleToTheGameAsTheChosenCharacterInTheChosenLanguage) {
+TEST_F(FrontEndE2E, TitleToTheGameAsTheChosenCharacterAndBackToTheTitle) {
     ASSERT_TRUE(p.started());
     Ok({{"cmd", "load"}, {"scene", "TitleScene"}});
     Step(60);  // the ad service answers within a second
@@ -96,6 +97,19 @@ TEST_F(FrontEndE2E, TitleToTheGameAsTheChosenCharacterInTheChosenLanguage) {
     EXPECT_TRUE(Active(player + "/Models/Model3"));
     EXPECT_FALSE(Active(player + "/Models/Model1"));
     EXPECT_EQ(Get(player, "PlayerMoveController", "iLanguage"), 1);
+
+    // Down to zero hit points, the game-over panel's title button, and the title again, still in
+    // the language stored on it.
+    Ok({{"cmd", "call"}, {"path", player}, {"component", "PlayerMoveController"}, {"op", "Damage"},
+        {"args", {100000}}});
+    Step(2);
+    EXPECT_TRUE(Active("Canvases/CanvasGameOver"));
+    Press("Canvases/CanvasGameOver/ButtonTitle");
+    Step(2);
+    ASSERT_TRUE(Exists("TitleManager")) << "the title did not come back";
+    Step(2);
+    EXPECT_EQ(Get(label, "Text", "text"), "日本語");
+    EXPECT_EQ(Get("Canvas/SelectOther/App0/Title", "Text", "text"), "タウンカフェ");
 
     const json lines = Ok({{"cmd", "log"}, {"since", 0}})["lines"];
     for (const json& line : lines) EXPECT_FALSE(line["error"].get<bool>()) << line["text"];
