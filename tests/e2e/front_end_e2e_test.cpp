@@ -7,8 +7,10 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "tests/e2e/driver_process.h"
 
@@ -85,10 +87,13 @@ TEST_F(FrontEndE2E, TitleToTheGameAsTheChosenCharacterAndBackToTheTitle) {
     EXPECT_FALSE(Active("CanvasUI/ButtonStart"));
     EXPECT_TRUE(Active("CanvasNowLoading"));
 
+    // The game scene loads on a worker thread in real time: wait up to two minutes of it.
     bool in_game = false;
-    for (int i = 0; i < 600 && !in_game; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!in_game && std::chrono::steady_clock::now() < deadline) {
         Step(5);
         in_game = Exists("PlayerGroup/Player");
+        if (!in_game) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_TRUE(in_game) << "the game scene never became active";
     Step(30);
