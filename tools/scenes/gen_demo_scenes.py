@@ -21,6 +21,11 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree clean
 REPO = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "tools" / "town"))
+sys.path.insert(0, str(REPO / "tools"))
+
+import programdata  # noqa: E402
+
+programdata.configure(sys.argv)  # --program / --registry
 
 from demoscenes import showcases  # noqa: E402
 from demoscenes.scene import build_scene  # noqa: E402
@@ -31,7 +36,7 @@ from gamescene.registry import Registry  # noqa: E402
 def main(argv):
     check = "--check" in argv[1:]
     showcases.check()
-    reg = Registry.scan(REPO)
+    reg = Registry.from_program()
     stale = []
     for name, (content, switcher, camera) in showcases.SCENES.items():
         text = dumps(build_scene(reg, name, content, switcher, camera))
