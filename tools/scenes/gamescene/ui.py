@@ -53,8 +53,8 @@ def text(value, size=18, color=WHITE, align="MiddleCenter", wrap=True):
     return {"type": "Text", "fields": f}
 
 
-def label(name, value, r, size=18, color=WHITE, align="MiddleLeft", active=None):
-    return obj(name, r, text(value, size, color, align), active=active)
+def label(name, value, r, size=18, color=WHITE, align="MiddleLeft", active=None, wrap=True):
+    return obj(name, r, text(value, size, color, align, wrap), active=active)
 
 
 def button(registry, name, caption, r, bindings, size=18, color=BUTTON, ink=INK, active=None,
