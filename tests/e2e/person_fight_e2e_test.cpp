@@ -165,7 +165,8 @@ TEST_F(PersonFightE2E, XAndTheMenusGreetButtonGetABubbleAndAFriendshipPoint) {
     WalkOntoTheApproach();
     const std::string student = StudentWithinReach(students, 300);
     ASSERT_FALSE(student.empty());
-    // The player's trigger noticed the student's sensor on the last physics step.
+    // The player's trigger notices the student's sensor within a frame or two.
+    for (int i = 0; i < 5 && Get(kPlayer, "PlayerMoveController", "targetPerson") != student; ++i) Step(1);
     ASSERT_EQ(Get(kPlayer, "PlayerMoveController", "targetPerson"), student);
     const int friendship = Get(student, "Person", "iFriendShip").get<int>();
 
