@@ -1,10 +1,11 @@
 // Persons meeting the player on the real game scene, through the built program: the player walks
-// onto the school approach while the students run to school, kicks the first one that comes
-// within reach, the student is hurt and fights back, the teachers join and kick, and the
-// player's hit points fall to 0; and a student answers a greeting with its bubble and a
-// friendship point.
+// onto the school approach while the students run to school, kicks (button A) the first one that
+// comes within reach, the student is hurt and fights back, the teachers near it join and kick,
+// and the player's hit points fall to 0; and a student greeted through X and the action menu
+// answers with its bubble and a friendship point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kPlayer = "PlayerGroup/Player";
+constexpr const char* kButtonA = "Canvases/CanvasUI/ButtonA";
+constexpr const char* kButtonX = "Canvases/CanvasUI/ButtonX";
+constexpr const char* kPersonInfo = "Canvases/CanvasPersonInfo";
+constexpr const char* kGreetButton = "Canvases/CanvasPersonInfo/PersonActionMenu/Action0";
 constexpr int kModeAttack = 2;
 constexpr int kStateDamage = 5, kStateAttack = 6;
 constexpr int kPlayerKick = 4, kPlayerDie = 7;
@@ -97,8 +102,9 @@ TEST_F(PersonFightE2E, AKickedStudentFightsBackTheTeachersJoinAndThePlayerFalls)
 
     const std::string victim = StudentWithinReach(students, 300);
     ASSERT_FALSE(victim.empty()) << "no student came within reach on its way to school";
-    // The player's kick (the A button's state); its sensor sees it on the next physics step.
-    Set(kPlayer, "PlayerMoveController", "playerState", kPlayerKick);
+    // The A button kicks; the student's sensor sees the kick on the next physics step.
+    EXPECT_EQ(Ok({{"cmd", "press"}, {"path", kButtonA}})["bindings"], 1);
+    EXPECT_EQ(Get(kPlayer, "PlayerMoveController", "playerState"), kPlayerKick);
     Step(1);
     EXPECT_EQ(Get(victim, "Person", "iHP"), 75) << victim;
     EXPECT_EQ(Get(victim, "Person", "personState"), kStateDamage);
@@ -121,9 +127,12 @@ TEST_F(PersonFightE2E, AKickedStudentFightsBackTheTeachersJoinAndThePlayerFalls)
     }
     EXPECT_EQ(Get(kPlayer, "PlayerMoveController", "iHp"), 0);
     EXPECT_EQ(Get(kPlayer, "PlayerMoveController", "playerState"), kPlayerDie);
-    EXPECT_TRUE(Get(victim, "Person", "isTeacherReport").get<bool>());
-    for (std::size_t i = 0; i < teachers.size(); ++i) EXPECT_TRUE(sent[i]) << teachers[i] << " was not sent";
+    // The teachers running past with the students were near the hurt student: sent at once,
+    // they kick before the student's report (10 s after the kick) is due.
+    EXPECT_GE(std::count(sent.begin(), sent.end(), true), 1);
     EXPECT_TRUE(teacher_kicked_in_reach);
+    Ok({{"cmd", "advance"}, {"seconds", 10.0}});
+    EXPECT_TRUE(Get(victim, "Person", "isTeacherReport").get<bool>());
 
     // The player's log: the student's hits of 5 and at least one teacher's kick of 25.
     int student_hits = 0, teacher_hits = 0;
@@ -145,25 +154,32 @@ TEST_F(PersonFightE2E, AKickedStudentFightsBackTheTeachersJoinAndThePlayerFalls)
     EXPECT_EQ(p.Finish(), 0);
 }
 
-TEST_F(PersonFightE2E, AStudentAnswersAGreetingWithItsBubbleAndAFriendshipPoint) {
+// X opens the information panel of the student the player stands at; its menu's greet button
+// asks the student, who greets back, and asked again at once asks the player to wait.
+TEST_F(PersonFightE2E, XAndTheMenusGreetButtonGetABubbleAndAFriendshipPoint) {
     Load();
     const std::vector<std::string> students = PersonsNamed("/Students/");
+    // Persons answer from 15 s after their start-up; the students pass the player earlier, on
+    // their way to school, so their waits are set as if that time were over.
+    for (const std::string& s : students) Set(s, "Person", "lastPersonActionTime", 15.0);
     WalkOntoTheApproach();
     const std::string student = StudentWithinReach(students, 300);
     ASSERT_FALSE(student.empty());
+    // The player's trigger notices the student's sensor within a frame or two.
+    for (int i = 0; i < 5 && Get(kPlayer, "PlayerMoveController", "targetPerson") != student; ++i) Step(1);
+    ASSERT_EQ(Get(kPlayer, "PlayerMoveController", "targetPerson"), student);
     const int friendship = Get(student, "Person", "iFriendShip").get<int>();
 
-    // Persons answer only from 15 s after their start-up: the greeting is put off.
-    json r = Ok({{"cmd", "call"}, {"path", student}, {"component", "Person"}, {"op", "Action"}, {"args", {0}}});
-    EXPECT_EQ(r["result"], -1);
-    EXPECT_EQ(Bubble(student).rfind("ActionPerson: Please wait. After ", 0), 0u) << Bubble(student);
-    Ok({{"cmd", "advance"}, {"seconds", 15.0}});
-
-    r = Ok({{"cmd", "call"}, {"path", student}, {"component", "Person"}, {"op", "Action"}, {"args", {0}}});
-    EXPECT_EQ(r["result"], 1);
+    Ok({{"cmd", "press"}, {"path", kButtonX}});
+    EXPECT_EQ(Find(kPersonInfo)["active"], true);
+    Ok({{"cmd", "press"}, {"path", kGreetButton}});
     EXPECT_EQ(Bubble(student), "Hello.");
     EXPECT_EQ(Get(student, "Person", "iFriendShip"), friendship + 1);
     EXPECT_EQ(Get(student, "Person", "personState"), 15);  // Greet
+
+    Ok({{"cmd", "press"}, {"path", kGreetButton}});
+    EXPECT_EQ(Bubble(student), "ActionPerson: Please wait. After 15 seconds.");
+    EXPECT_EQ(Get(student, "Person", "iFriendShip"), friendship + 1);
     Ok({{"cmd", "quit"}});
     EXPECT_EQ(p.Finish(), 0);
 }
