@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -75,8 +76,11 @@ TEST_F(FrontEndE2E, TitleToTheGameAsTheChosenCharacterInTheChosenLanguage) {
     EXPECT_FALSE(Active("CanvasUI/ButtonStart"));
     EXPECT_TRUE(Active("CanvasNowLoading"));
 
+    // The game scene builds on a worker thread in real time while the loading screen's frames
+    // run fast, so the wait is counted in real seconds (a busy machine needs more frames).
     bool in_game = false;
-    for (int i = 0; i < 600 && !in_game; ++i) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (!in_game && std::chrono::steady_clock::now() < until) {
         Step(5);
         in_game = Exists("PlayerGroup/Player");
     }
