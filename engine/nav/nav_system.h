@@ -32,6 +32,7 @@ struct NavBuildReport {
     bool has_mesh = false;
     nav::CacheSource source = nav::CacheSource::Baked;
     std::filesystem::path cache_file;  // empty when no cache directory could be used
+    bool cache_stored = false;         // the mesh is in cache_file (loaded from it or written)
     int tiles = 0;
     std::size_t polygons = 0;
     std::string error;  // why there is no mesh although there is geometry
@@ -58,6 +59,8 @@ public:
     // Full crowd detail only within `radius` of `center` (see NavCrowd::SetDetailArea); the camera
     // or player code moves it along. Not positive: every agent in full detail (the default).
     void SetDetailArea(const Vec3& center, float radius);
+    Vec3 detail_center() const { return detail_center_; }
+    float detail_radius() const { return detail_radius_; }
 
     const NavBuildReport& lastBuild() const { return report_; }
     bool hasNavMesh() const { return mesh_ != nullptr; }
