@@ -11,11 +11,14 @@
 #include "apps/schooltown/driver.h"
 #include "apps/schooltown/driver_ad_commands.h"
 #include "apps/schooltown/driver_input_commands.h"
+#include "apps/schooltown/driver_object_commands.h"
 #include "apps/schooltown/driver_screenshot_command.h"
 #include "apps/schooltown/window_runner.h"
 #include "engine/platform/current_settings.h"
+#include "engine/core/app_control.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/program_opener.h"
 #include "engine/scene/asset_paths.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/registry_json.h"
@@ -65,6 +68,7 @@ EngineConfig ConfigFor(const Options& o) {
 
 bool Finished(const Options& o, const Engine& e) {
     if (o.frames && e.time().frame_count >= *o.frames) return true;
+    if (const AppControl* app = e.FindSystem<AppControl>(); app && app->quitRequested()) return true;
     if (o.seconds && e.time().time >= *o.seconds - 1e-9) return true;
     return StopWasRequested();
 }
@@ -133,11 +137,17 @@ int RunApp(const Options& o) {
     SceneManager& scenes = engine.System<SceneManager>();
 
     if (o.drive) {
+        // Automation never starts a browser: store pages are written to the log instead.
+        platform::LoggingOpener opener;
+        platform::SetProgramOpener(&opener);
         Driver driver(engine);
         AddAdCommands(driver, engine);
         AddInputCommands(driver, engine);
+        AddObjectCommands(driver, engine);
         AddScreenshotCommand(driver, engine);
-        return driver.Run(std::cin, std::cout);
+        const int code = driver.Run(std::cin, std::cout);
+        platform::SetProgramOpener(nullptr);
+        return code;
     }
 
     // The window (window_runner.h): the default, and --screenshot's hidden one.

@@ -37,7 +37,7 @@ A 3D game set in a Japanese school town.
 Options:
   --help                 show this text and exit
   --version              print the version and exit
-  --scene NAME           scene to start (default GameScene)
+  --scene NAME           scene to start (default TitleScene)
   --headless             run without a window (by default the game opens its window:
                          F11 switches fullscreen, F3 shows frame time, draw calls, triangles)
   --fixed-dt DT          deterministic frames of DT seconds each, 0.0001 to 1 (tests, recordings)

@@ -23,7 +23,7 @@ struct Options {
     std::optional<long long> frames;   // stop after this many frames
     std::optional<double> seconds;     // stop after this much game time
     std::string log_file;
-    std::string scene = "GameScene";
+    std::string scene = "TitleScene";
     std::string assets;                // asset root override
     std::string data_dir;              // save-store directory override
     std::string settings;              // settings file override

@@ -115,6 +115,11 @@ bool Window::SetVsync(bool on) { return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
 
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
+void Window::SetCursorConfined(bool on) {
+    SDL_SetWindowGrab(window_, on ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
+}
+
 void Window::SetTextInput(bool on) {
     if (on) {
         SDL_StartTextInput();

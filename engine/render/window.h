@@ -40,7 +40,8 @@ public:
     bool IsFullscreen() const;
     bool SetVsync(bool on);  // false when the driver refuses
     void SetTitle(const std::string& title);
-    void SetTextInput(bool on);  // delivers TextInput events (and an on-screen keyboard on phones)
+    void SetTextInput(bool on);
+    void SetCursorConfined(bool on);  // hidden and kept inside the window (a locked cursor)  // delivers TextInput events (and an on-screen keyboard on phones)
 
     glm::ivec2 WindowSize() const;    // logical size, the unit of the OS
     glm::ivec2 DrawableSize() const;  // pixels of the framebuffer: RenderFrame::target_size

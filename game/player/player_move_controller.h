@@ -6,6 +6,7 @@
 // PersonLink and vehicles through VehicleLink. The director reads and writes its figures.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -226,6 +227,9 @@ public:
 
     // A stand-in for the director that start-up finds below "Root" (tests).
     void UseDirectorLink(std::unique_ptr<DirectorLink> link) { director_ = std::move(link); }
+    // A text table by its field name, from the stand-in director if one was given, else from
+    // the TextTables on messageData.
+    std::vector<std::string> TextTable(std::string_view name) const;
     // The stand-in if one was given, else gameManager (a missing one ends the call).
     DirectorLink& director() const;
 

@@ -107,6 +107,18 @@ class Panels:
         events = [button(self.reg, f"Event{i}", caption, rect(TOP_RIGHT, (-20, -96 - i * 52), (300, 46)),
                          [self.gm("ExecutionEvent", i)], 18)
                   for i, caption in enumerate(texts.EVENT_LIST_EN)]
+        # The other ad offers, in the free row under the go list.
+        rewards = obj("Rewards", {"type": "UiRect", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1],
+                                                               "anchoredPosition": [16, -370], "sizeDelta": [-356, 84]}},
+                      children=[label("Title", "Ads / 広告", rect(TOP_LEFT, (4, 0), (400, 30)), 18)] + [
+            button(self.reg, name, caption,
+                   {"type": "UiRect", "fields": {"anchorMin": [i / 3, 1], "anchorMax": [(i + 1) / 3, 1], "pivot": [0.5, 1],
+                                                 "anchoredPosition": [0, -34], "sizeDelta": [-8, 50]}},
+                   [self.gm(op)], 15)
+            for i, (name, caption, op) in enumerate((
+                ("ButtonCoinGet", "1000 yen (video)\n動画で1000円", "ShowRewardedCoinGet"),
+                ("ButtonRewardClothes", "Clothes (ad)\n広告で衣服", "PushRewardClothesButton"),
+                ("ButtonRewardHairStyle", "Hairstyle (ad)\n広告で髪型", "PushRewardHairStyleButton")))])
         settings = obj("Settings", rect(TOP_RIGHT, (-20, -366), (300, 152)), children=[
             button(self.reg, "ButtonLanguage", "English", rect(TOP_LEFT, (0, 0), (300, 46)),
                    [self.player("ChangeLanguage")], 18),
@@ -120,6 +132,7 @@ class Panels:
             self.close(self.gm("CloseCavasMenu")),
             label("GoTitle", "Go to / 移動", rect(TOP_LEFT, (20, -60), (400, 30)), 18),
             go_list,
+            rewards,
             label("EventTitle", "Events / イベント", rect(TOP_RIGHT, (-20, -60), (300, 30)), 18),
             *events,
             settings,
@@ -188,6 +201,11 @@ class Panels:
                    [self.gm("GoTitle")], 20),
             button(self.reg, "ButtonContinue", "Continue (ad)\n広告を見て再開", rect(CENTER, (170, -60), (300, 80), pivot=(0.5, 0.5)),
                    [self.gm("PushContinueButton")], 20, ACCENT, WHITE),
+            # Service B's videos: a continue, and 1000 yen (which also continues when no video plays).
+            button(self.reg, "ButtonRestartAd", "Continue (video)\n動画を見て再開", rect(CENTER, (-170, -160), (300, 80), pivot=(0.5, 0.5)),
+                   [self.gm("RestartAd")], 20),
+            button(self.reg, "ButtonCoinGet", "1000 yen (video)\n動画で1000円", rect(CENTER, (170, -160), (300, 80), pivot=(0.5, 0.5)),
+                   [self.gm("ShowRewardedCoinGet")], 20),
         ], active=False)
 
     def shop(self, name, ref, title, items, close_op):
