@@ -30,6 +30,8 @@ struct Options {
     std::string check_scene;           // validate this file and exit
     std::string bake_navmesh;          // bake this scene's navmesh and exit
     std::string screenshot;            // write a PNG after the frames and exit
+    std::string record;                // write a recording of the run here
+    std::string replay;                // play this recording back
 };
 
 // Parses argv; on failure returns nullopt and sets error.

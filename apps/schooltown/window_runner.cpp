@@ -24,7 +24,7 @@ bool OutOfFrames(const Options& o, const Engine& e) {
 
 }  // namespace
 
-int RunWindow(const Options& o, Engine& engine, const StopRequested& stop) {
+int RunWindow(const Options& o, Engine& engine, const StopRequested& stop, const FrameHook& on_frame) {
     std::string error;
     std::unique_ptr<RenderContext> context = RenderContext::Create(engine, render::WindowConfig{}, &error);
     if (context == nullptr) {
@@ -56,7 +56,9 @@ int RunWindow(const Options& o, Engine& engine, const StopRequested& stop) {
             open = router.Handle(event) && open;
         }
         if (!open) break;
-        engine.Tick(std::chrono::duration<float>(frame_start - last).count());
+        const float dt = std::chrono::duration<float>(frame_start - last).count();
+        if (on_frame) on_frame(dt);
+        engine.Tick(dt);
         last = frame_start;
         if (app.quitRequested()) open = false;
         // A locked cursor is freed whenever the window loses the focus.
