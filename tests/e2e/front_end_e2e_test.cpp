@@ -5,8 +5,10 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "tests/e2e/driver_process.h"
 
@@ -75,10 +77,14 @@ TEST_F(FrontEndE2E, TitleToTheGameAsTheChosenCharacterInTheChosenLanguage) {
     EXPECT_FALSE(Active("CanvasUI/ButtonStart"));
     EXPECT_TRUE(Active("CanvasNowLoading"));
 
+    // The game scene loads on a worker thread: wait for it in real time (a loaded two-core
+    // machine takes seconds), not in frames, which run much faster than the load.
     bool in_game = false;
-    for (int i = 0; i < 600 && !in_game; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!in_game && std::chrono::steady_clock::now() < deadline) {
         Step(5);
         in_game = Exists("PlayerGroup/Player");
+        if (!in_game) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     ASSERT_TRUE(in_game) << "the game scene never became active";
     Step(30);
