@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/sdl_event_translate.h"
+#include "engine/render/video_driver.h"
 
 namespace st::render {
 namespace {
@@ -47,6 +48,14 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Fail(error, std::string("no video device: ") + SDL_GetError());
+        return nullptr;
+    }
+    // A window for a person needs a driver that shows it; SDL's memory-only drivers serve
+    // hidden windows, or anyone who names them in SDL_VIDEODRIVER.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (config.visible && RequestedVideoDriver().empty() && !DriverShowsWindows(driver != nullptr ? driver : "")) {
+        Fail(error, NoScreenReason(driver != nullptr ? driver : ""));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     RequestCoreContext();

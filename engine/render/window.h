@@ -20,7 +20,9 @@ struct WindowConfig {
     bool fullscreen = false;  // desktop-sized fullscreen
     bool high_dpi = true;     // drawable in physical pixels on high-density screens
     bool vsync = true;
-    bool visible = true;      // hidden windows still render and read back (tests, tools)
+    // Hidden windows still render and read back (tests, tools). A visible window is refused
+    // on SDL's memory-only drivers unless SDL_VIDEODRIVER asks for one (video_driver.h).
+    bool visible = true;
 };
 
 class Window {

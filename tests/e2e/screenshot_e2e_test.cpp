@@ -57,8 +57,10 @@ fs::path WorkDir(const std::string& name) {
     return dir;
 }
 
-// Runs argv with stdin from `input`, stdout and stderr into files of `dir`; kills it after 2 min.
-ProgramRun RunProgram(const fs::path& dir, std::vector<std::string> argv_strings, const std::string& input = "") {
+// Runs argv with stdin from `input`, stdout and stderr into files of `dir`; kills it after
+// `limit` (exit code -1 then).
+ProgramRun RunProgram(const fs::path& dir, std::vector<std::string> argv_strings, const std::string& input = "",
+                      std::chrono::seconds limit = std::chrono::seconds(120)) {
     const fs::path in_path = dir / "stdin.txt", out_path = dir / "stdout.txt", err_path = dir / "stderr.txt";
     std::ofstream(in_path) << input;
     std::vector<char*> argv;
@@ -73,7 +75,7 @@ ProgramRun RunProgram(const fs::path& dir, std::vector<std::string> argv_strings
     pid_t pid = -1;
     ProgramRun run;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        const auto deadline = std::chrono::steady_clock::now() + limit;
         int status = 0;
         while (waitpid(pid, &status, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() > deadline) {
@@ -246,6 +248,22 @@ TEST(ScreenshotE2E, WindowAndScreenshotWithoutAnyDisplayFailClearly) {
     EXPECT_FALSE(fs::exists(png));
     EXPECT_EQ(RunWithoutDisplay(dir, {"--headless", "--scene", "RenderTest", "--frames", "5"}).exit_code, 0)
         << "the headless runner needs no display";
+}
+
+// As on a server or in a container: no display server of any kind and no driver asked for.
+// SDL would fall back to its offscreen driver and the game would run unseen; it must say why it
+// cannot open its window and stop, quickly.
+TEST(ScreenshotE2E, WindowModeWithoutADisplayServerExitsWithTheReason) {
+    if (fs::exists("/dev/dri/card0")) GTEST_SKIP() << "a console screen may be driven here";
+    const fs::path dir = WorkDir("nodisplayserver");
+    const auto started = std::chrono::steady_clock::now();
+    const ProgramRun run = RunProgram(
+        dir, {"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", ProgramPath()}, "",
+        std::chrono::seconds(30));
+    EXPECT_EQ(run.exit_code, 1) << "-1 means it was still running after 30 s\n" << run.err;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    EXPECT_NE(run.err.find("cannot open the game window: no display"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
 }
 
 TEST(ScreenshotE2E, WindowModeRunsTheSceneAndEndsCleanly) {
