@@ -1,6 +1,8 @@
 #pragma once
 // The game window: SDL2 with an OpenGL 3.3 core context (functions through libepoxy). One
 // window per program; creating it makes its context current on the calling thread.
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +35,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Every event since the last call, in order.
+    // Every event since the last call, in order. Game controllers are opened as they are
+    // plugged in (and those present at start) and closed when pulled out.
     std::vector<WindowEvent> PollEvents();
+    int open_pads() const { return int(pads_.size()); }
     void SwapBuffers();
 
     bool SetFullscreen(bool on);
@@ -54,8 +58,13 @@ public:
 private:
     Window(SDL_Window* window, void* context);
 
+    void OpenPad(WindowEvent& added);
+    void ClosePad(const WindowEvent& removed);
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
+    bool pads_on_ = false;     // the game-controller subsystem started
+    std::map<std::int32_t, void*> pads_;  // SDL_GameController by instance id
 };
 
 }  // namespace st::render

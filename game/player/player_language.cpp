@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/frontend/captions.h"
 #include "game/player/player_move_controller.h"
 #include "game/shared/language.h"
 #include "engine/store/store_system.h"
@@ -34,6 +35,7 @@ void PlayerMoveController::LoadLanguage() {
 void PlayerMoveController::SetLanguage() {
     const DirectorLink& texts = director();
     textChangeLanguage->text = Table(texts, "languageList")[iLanguage];
+    ApplyCaptions(gameObject().scene(), iLanguage);
     if (!IsKnownLanguage(iLanguage)) return;
     const bool english = iLanguage == kLanguageEnglish;
     const List<std::string> message = Table(texts, english ? "message_en" : "message_jp");
