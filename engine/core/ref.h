@@ -1,10 +1,12 @@
 #pragma once
 // Ref<T>: the checked reference that game code holds to objects and components. Dereferencing an
 // unset or destroyed target raises MissingReference, which ends the current call (see fault.h).
+// T is an object, a component, or an interface that components implement (interface.h).
 #include <type_traits>
 
 #include "engine/core/anchor.h"
 #include "engine/core/fault.h"
+#include "engine/core/interface.h"
 
 namespace st {
 
@@ -18,7 +20,8 @@ public:
     void Reset(T* target = nullptr) {
         if (target) {
             ptr_ = target;
-            anchor_ = target->GetAnchor();
+            if constexpr (requires { target->GetAnchor(); }) anchor_ = target->GetAnchor();
+            else anchor_ = InterfaceAnchor(*target);
         } else {
             ptr_ = nullptr;
             anchor_.reset();

@@ -200,7 +200,8 @@ Json Codec<Ref<T>>::Get(const Ref<T>& r) {
     T* t = r.Get();
     if (!t) return nullptr;
     if constexpr (std::is_same_v<T, GameObject>) return RefPath(t);
-    else return RefPath(&t->gameObject());
+    else if constexpr (requires { t->gameObject(); }) return RefPath(&t->gameObject());
+    else return RefPath(InterfaceObject(*t));
 }
 
 template <class T>

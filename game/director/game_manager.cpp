@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/current_settings.h"
 #include "engine/store/store_system.h"
 #include "game/director/game_clock.h"
 #include "game/director/tables/game_manager_places.h"
@@ -14,6 +15,11 @@
 namespace st::game {
 
 GameManager::GameManager() {
+    // The ad identifiers' creation values are the build's ad settings; a scene may replace them.
+    const platform::AdSettings& settings = platform::CurrentSettings().ads;
+    bannerAdUnitId = settings.banner_ad_unit_id;
+    rewardAdUnitId = settings.reward_ad_unit_id;
+    googleid = settings.game_id;
     namespace d = game_manager_defaults;
     std::copy(d::places.begin(), d::places.end(), places.begin());
     std::copy(d::places_rotation.begin(), d::places_rotation.end(), places_rotation.begin());

@@ -2,9 +2,12 @@
 // GameManager: the director of the game scene, on an object below "Root". It keeps the game
 // clock, switches the scene's panels, holds the lists of students, teachers and police and
 // sends them on their trips: at start-up everyone is hidden at the subway and sent to school;
-// afterwards only the menus and the persons' reports move them.
+// afterwards only the menus and the persons' reports move them. The player reaches it through
+// DirectorLink, the persons through PersonDirectorLink.
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/coroutine.h"
@@ -12,7 +15,10 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/ui/widgets.h"
+#include "game/frontend/ad_glue.h"
 #include "game/shared/director_enums.h"
+#include "game/shared/director_link.h"
+#include "game/shared/person_director_link.h"
 #include "game/shared/reference_report.h"
 
 namespace st::game {
@@ -21,7 +27,7 @@ class Person;
 class PlaceInfo;
 class PlayerMoveController;
 
-class GameManager : public Behaviour {
+class GameManager : public Behaviour, public DirectorLink, public PersonDirectorLink {
     ST_COMPONENT(GameManager)
 public:
     using PlaceType = game::PlaceType;
@@ -54,8 +60,8 @@ public:
     void CloseCanvasCommandMenu();
     void DisplayMessage(std::string msg);
     void CloseMessage();
-    void DisplayComment(std::string comment);
-    void CloseComment();
+    void DisplayComment(std::string comment) override;
+    void CloseComment() override;
     void SetCharacterModeByTime();
 
     // The day's schedule and the dispatch of persons.
@@ -69,20 +75,30 @@ public:
     void GoToilet();
     void GoBackClassroom();
     void SetWaitingToAppear();
-    void ReportTeacher();
-    void ReportPolice();
-    void StartDispatchVicinity(Vec3 position);
+    void ReportTeacher() override;
+    void ReportPolice() override;
+    void StartDispatchVicinity(Vec3 position) override;
     void ExecuteCommand(int iCommandId);
     void ExecutionEvent(int iEventid);
     Sequence WaitVanish(float fSeconds);
 
-    // Ad services. None is attached to this build yet: each of these only writes that to the
-    // log, so the start-up and the menus run without ads.
+    // Game over: every person idle, the game UI hidden and the game-over panel shown.
+    void ShowGameOver() override;
+    // The player's language switch writes iLanguage.
+    void WriteDirectorLanguage(int language) override { iLanguage = language; }
+    // A text table of the MessageData on the object "MessageData".
+    std::vector<std::string> Table(std::string_view name) const override;
+
+    // Ad services, through the shared ad glue: the banner sits at the bottom centre and shows
+    // only while a menu is open; a rewarded ad is kept loaded (failed loads retried with a
+    // growing wait, "LoadRewardedAd" by name).
     void IntegrationAds();
     void InitializeBannerAds();
     void InitializeRewardedAds();
     void ShowBannerAds();
     void HideBannerAds();
+    void LoadRewardedAd();
+    AdGlue& ads() { return ads_; }
 
     // Fields, in declared order.
     std::string bannerAdUnitId;  // ad-unit identifiers come from the build's ad settings
@@ -90,7 +106,7 @@ public:
     std::string interstitialAdUnitId;
 
 private:
-    int retryAttempt = 0;
+    // retryAttempt, the count of rewarded loads failed in a row, lives in ads_.
     int retryAttempt_InterStital = 0;
 
 public:
@@ -149,7 +165,7 @@ public:
 
 private:
     void InitializeAdServiceBIfNotReady();
-    void NoAdService(const char* operation) const;
+    void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const ads::Reward& reward);
     // Shows or hides a panel; a panel the scene did not set is reported once and skipped.
     void SetShown(const Ref<GameObject>& panel, const char* field, bool shown);
     template <class W>
@@ -161,6 +177,7 @@ private:
     void SendPersonToSchool(Person& person, const char* kind_no, const char* kind_name, bool reactivate);
 
     ReferenceReport missing_;
+    AdGlue ads_{*this, AdGuard::Unguarded};
 };
 
 }  // namespace st::game

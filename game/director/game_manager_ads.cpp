@@ -1,22 +1,29 @@
-// The director's side of the ad services. No ad service is attached to this build yet, so each
-// step writes one line saying so and the game goes on without ads; the glue to the services
-// replaces these bodies.
+// The director's side of the ad services: everything goes through the shared ad glue; the
+// banner is created at the bottom centre and shown only with the menus.
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/platform/current_settings.h"
 #include "game/director/game_manager.h"
 
 namespace st::game {
 
-void GameManager::NoAdService(const char* operation) const {
-    Log::Info(std::string("GameManager::") + operation + ": no ad service attached");
+void GameManager::InitializeAdServiceBIfNotReady() { ads_.InitializeServiceBIfNotReady(googleid); }
+void GameManager::IntegrationAds() { ads_.IntegrationAds(); }
+void GameManager::InitializeBannerAds() {
+    ads_.InitializeBannerAds(bannerAdUnitId, ads::BannerPosition::BottomCenter, /*again_position=*/true);
 }
+void GameManager::InitializeRewardedAds() {
+    ads_.InitializeRewardedAds(rewardAdUnitId, [this](const ads::RewardReceived& r) {
+        OnRewardedAdReceivedRewardEvent(r.ad_unit_id, r.reward);
+    });
+}
+void GameManager::ShowBannerAds() { ads_.ShowBannerAds(bannerAdUnitId); }
+void GameManager::HideBannerAds() { ads_.HideBannerAds(bannerAdUnitId); }
+void GameManager::LoadRewardedAd() { ads_.LoadRewardedAd(); }
 
-void GameManager::InitializeAdServiceBIfNotReady() { NoAdService("InitializeAdServiceBIfNotReady"); }
-void GameManager::IntegrationAds() { NoAdService("IntegrationAds"); }
-void GameManager::InitializeBannerAds() { NoAdService("InitializeBannerAds"); }
-void GameManager::InitializeRewardedAds() { NoAdService("InitializeRewardedAds"); }
-void GameManager::ShowBannerAds() { NoAdService("ShowBannerAds"); }
-void GameManager::HideBannerAds() { NoAdService("HideBannerAds"); }
+void GameManager::OnRewardedAdReceivedRewardEvent(const std::string&, const ads::Reward&) {
+    Log::Info("リワード広告が無事に再生された");
+}
 
 }  // namespace st::game

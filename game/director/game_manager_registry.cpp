@@ -64,6 +64,7 @@ ST_REGISTER(GameManager) {
     c.Op("CloseMessage", &GameManager::CloseMessage);
     c.Op("DisplayComment", &GameManager::DisplayComment);
     c.Op("CloseComment", &GameManager::CloseComment);
+    c.Op("ShowGameOver", &GameManager::ShowGameOver);
     c.Op("SetCharacterModeByTime", &GameManager::SetCharacterModeByTime);
 
     c.Op("SetCharacterFirstPosition", &GameManager::SetCharacterFirstPosition);
@@ -81,6 +82,13 @@ ST_REGISTER(GameManager) {
     c.Op("StartDispatchVicinity", &GameManager::StartDispatchVicinity);
     c.Op("ExecuteCommand", &GameManager::ExecuteCommand);
     c.Op("ExecutionEvent", &GameManager::ExecutionEvent);
+
+    c.Op("IntegrationAds", &GameManager::IntegrationAds);
+    c.Op("InitializeBannerAds", &GameManager::InitializeBannerAds);
+    c.Op("InitializeRewardedAds", &GameManager::InitializeRewardedAds);
+    c.Op("ShowBannerAds", &GameManager::ShowBannerAds);
+    c.Op("HideBannerAds", &GameManager::HideBannerAds);
+    c.Op("LoadRewardedAd", &GameManager::LoadRewardedAd);
 }
 
 }  // namespace st::game

@@ -6,9 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "game/director/game_manager.h"
 #include "game/persons/place_info.h"
-#include "game/player/player_move_controller.h"
 #include "game/shared/language.h"
 
 namespace st::game {
@@ -32,9 +30,9 @@ void Person::FindAgentInChildrenAndStop() {
 
 void Person::FindPlayerAndDirector() {
     playerGroup = FindObject("PlayerGroup");
-    playerMoveController = playerGroup ? playerGroup->GetComponentInChildren<PlayerMoveController>() : nullptr;
+    playerMoveController = playerGroup ? playerGroup->GetComponentInChildren<PlayerLink>() : nullptr;
     root = FindObject("Root");
-    gameManager = root ? root->GetComponentInChildren<GameManager>() : nullptr;
+    gameManager = root ? root->GetComponentInChildren<PersonDirectorLink>() : nullptr;
 }
 
 void Person::FindAnimation() { _animation = gameObject().GetComponentInChildren<Animator>(); }
@@ -190,11 +188,11 @@ void Person::StepMode() {
 // ---- shared pieces ---------------------------------------------------------------------------
 
 void Person::CopyLanguage() {
-    if (playerMoveController) iLanguage = playerMoveController->iLanguage;
+    if (playerMoveController) iLanguage = playerMoveController->Language();
 }
 
 void Person::CopyLanguageOrLog() {
-    if (playerMoveController) iLanguage = playerMoveController->iLanguage;
+    if (playerMoveController) iLanguage = playerMoveController->Language();
     else Log::Info("playerMoveControllerがNULLです");
 }
 
@@ -208,7 +206,7 @@ void Person::Play(const char* state) {
 }
 
 Ref<GameObject> Person::PlayerObject() const {
-    if (playerMoveController) return &playerMoveController->gameObject();
+    if (playerMoveController) return &playerMoveController->Object();
     return FindWithTag("Player");
 }
 

@@ -18,16 +18,19 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/ui/widgets.h"
 #include "game/persons/person_seats.h"
+#include "game/shared/person_director_link.h"
 #include "game/shared/person_enums.h"
+#include "game/shared/person_link.h"
+#include "game/shared/player_link.h"
 #include "game/shared/reference_report.h"
 
 namespace st::game {
 
 class PlaceInfo;
-class PlayerMoveController;
-class GameManager;
 
-class Person : public Behaviour {
+// The player reaches a person through PersonLink; a person reaches the player through PlayerLink
+// and the director through PersonDirectorLink.
+class Person : public Behaviour, public PersonLink {
     ST_COMPONENT(Person)
 public:
     using PersonMode = game::PersonMode;
@@ -70,6 +73,10 @@ public:
 
     // Sent against the player by the director's reports and vicinity dispatch.
     void StartDispatch();
+
+    // What the player sees of the person.
+    int Action(int iActionNo) override;
+    PersonInfo Info() const override;
 
     // Fields, in declared order.
     int iLanguage = 0;
@@ -131,9 +138,9 @@ public:
     int iNextPosition = 1;
     Ref<NavAgent> agent;
     Ref<GameObject> playerGroup;
-    Ref<PlayerMoveController> playerMoveController;
+    Ref<PlayerLink> playerMoveController;
     Ref<GameObject> root;
-    Ref<GameManager> gameManager;
+    Ref<PersonDirectorLink> gameManager;
     bool isPoliceReport = false;
     bool isTeacherReport = false;
     Ref<Image> imageSerif;

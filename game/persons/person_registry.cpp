@@ -1,8 +1,6 @@
 #include "engine/scene/registry.h"
-#include "game/director/game_manager.h"
 #include "game/persons/person.h"
 #include "game/persons/place_info.h"
-#include "game/player/player_move_controller.h"
 
 namespace st::game {
 

@@ -8,7 +8,6 @@
 #include "game/persons/person.h"
 #include "game/persons/place_info.h"
 #include "game/persons/tables/seat_lookup.h"
-#include "game/player/player_move_controller.h"
 
 namespace st::game {
 namespace {
@@ -140,7 +139,7 @@ void Person::GoPcroom() {
 }
 
 void Person::Greet() {
-    transform().LookAt(playerMoveController->transform().position());
+    transform().LookAt(playerMoveController->Position());
     Play("Greet");
     lastPersonActionTime = 0;
 }

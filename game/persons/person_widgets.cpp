@@ -5,7 +5,6 @@
 
 #include "engine/core/log.h"
 #include "game/persons/person.h"
-#include "game/player/player_move_controller.h"
 #include "game/shared/language.h"
 
 namespace st::game {

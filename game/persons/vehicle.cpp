@@ -23,6 +23,14 @@ bool Vehicle::RouteUsable() {
     return false;
 }
 
+std::optional<VehicleSeat> Vehicle::FirstSeat() const {
+    if (seatList.Count() == 0) return std::nullopt;
+    VehicleSeat seat;
+    seat.offset = seatList[0];
+    if (seatAngleList.Count() > 0) seat.angles = seatAngleList[0];
+    return seat;
+}
+
 void Vehicle::Start() {
     if (!isAutomaticOperation || positionList.Count() == 0) return;
     if (!RouteUsable()) return;

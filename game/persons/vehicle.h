@@ -1,17 +1,19 @@
 #pragma once
 // Vehicle: a bike, car, bus, tram or helicopter of the town (tagged "Vehicle", with a trigger
 // volume the player's sensor finds). With automatic operation it drives its closed route of
-// stops by itself, waiting at each stop; the player boards it from the player's side.
+// stops by itself, waiting at each stop; the player boards it from the player's side, through
+// VehicleLink.
 #include "engine/core/behaviour.h"
 #include "engine/core/list.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/nav/nav_agent.h"
 #include "game/shared/vehicle_enums.h"
+#include "game/shared/vehicle_link.h"
 
 namespace st::game {
 
-class Vehicle : public Behaviour {
+class Vehicle : public Behaviour, public VehicleLink {
     ST_COMPONENT(Vehicle)
 public:
     using VehicleType = game::VehicleType;
@@ -37,6 +39,11 @@ public:
     void Update() override;
 
     float speedFactor() const { return fSpeed; }
+
+    // What the boarding player reads.
+    VehicleType Kind() const override { return vehicleType; }
+    std::optional<VehicleSeat> FirstSeat() const override;
+    GameObject& Object() const override { return gameObject(); }
 
 private:
     // Whether the route can be driven; a broken one is reported once and the vehicle stays.

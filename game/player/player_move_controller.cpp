@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/fault.h"
@@ -9,10 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/touch_pad.h"
-#include "game/director/game_manager.h"
-#include "game/director/message_data.h"
 #include "game/frontend/information.h"
-#include "game/persons/person.h"
 #include "game/player/player_animations.h"
 #include "game/player/player_labels.h"
 #include "game/player/player_physics.h"
@@ -56,15 +54,14 @@ void PlayerMoveController::OnDestroy() {
 }
 
 void PlayerMoveController::Start() {
-    messageData = Required(FindObject("MessageData"), "MessageData").GetComponentInChildren<MessageData>();
+    messageData = &Required(FindObject("MessageData"), "MessageData");
     frameCount = 0;
     prevTime = 0;
     playerState = PlayerState::Idle;
     _animation = gameObject().GetComponentInChildren<Animator>();
     root = FindObject("Root");
     vehicles = FindObject("Vehicles");
-    gameManager = root->GetComponentInChildren<GameManager>();
-    if (!director_) director_ = MakeSceneDirectorLink(gameManager, messageData);
+    gameManager = root->GetComponentInChildren<DirectorLink>();
     playerGroup = FindObject("PlayerGroup");
 
     iSelectedCharacterNo = Information::iSelectedCharacterNo;
@@ -88,8 +85,23 @@ void PlayerMoveController::Start() {
 }
 
 DirectorLink& PlayerMoveController::director() const {
-    if (!director_) ThrowMissing("gameManager", "GameManager");
-    return *director_;
+    if (director_) return *director_;
+    return *gameManager;
+}
+
+Vec3 PlayerMoveController::Position() const { return transform().position(); }
+
+void PlayerMoveController::Damage(int iDamage) {
+    Log::Info("Player Damage: Before HP:" + std::to_string(iHp));
+    iHp -= iDamage;
+    Log::Info("Player Damage: After  HP:" + std::to_string(iHp));
+    if (iHp <= 0) {
+        iHp = 0;
+        SetStateAndPlay(PlayerState::Die, "Down");
+        director().ShowGameOver();
+    } else {
+        SetStateAndPlay(PlayerState::Damage, "Damage");
+    }
 }
 
 void PlayerMoveController::Update() {
@@ -133,8 +145,8 @@ void PlayerMoveController::ReadFrameRate() {
 
 bool PlayerMoveController::RidesBus() const {
     // A rider whose vehicle reference is gone rides nothing that could be a bus.
-    const Vehicle* vehicle = targetVehicle.Get();
-    return isVehicleRide && vehicle && vehicle->vehicleType == VehicleType::Bus;
+    const VehicleLink* vehicle = targetVehicle.Get();
+    return isVehicleRide && vehicle && vehicle->Kind() == VehicleType::Bus;
 }
 
 void PlayerMoveController::MoveByStick(const StickReading& stick) {
@@ -144,7 +156,7 @@ void PlayerMoveController::MoveByStick(const StickReading& stick) {
     const Vec3 velocity = physics.BodyVelocity(body);
     if (stick.pressed) {
         if (isVehicleRide) {
-            if (Vehicle* vehicle = targetVehicle.Get()) vehicle->transform().SetLocalRotation(Quat(1, 0, 0, 0));
+            if (VehicleLink* vehicle = targetVehicle.Get()) vehicle->Object().transform().SetLocalRotation(Quat(1, 0, 0, 0));
         }
         Transform& model = _characternode->transform();
         const Quat toward = LookRotation(Vec3(stick.value.x, 0, stick.value.y), kUp);

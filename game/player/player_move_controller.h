@@ -2,7 +2,8 @@
 // PlayerMoveController: the behaviour on the player object (tagged "Player") below
 // "PlayerGroup". It holds the player's figures, the action state, the shown character model
 // and its equipment, the touch controls and every scene reference the player's logic uses.
-// Persons read its iLanguage and its position; the director reads and writes its figures.
+// Persons see it through PlayerLink; it reaches the director through DirectorLink, persons through
+// PersonLink and vehicles through VehicleLink. The director reads and writes its figures.
 #include <memory>
 #include <string>
 
@@ -13,22 +14,20 @@
 #include "engine/core/ref.h"
 #include "engine/physics/physics_body.h"
 #include "engine/ui/widgets.h"
-#include "game/persons/vehicle.h"
 #include "game/player/character.h"
-#include "game/player/director_link.h"
 #include "game/player/player_controls.h"
 #include "game/player/weapon.h"
+#include "game/shared/director_link.h"
+#include "game/shared/person_link.h"
 #include "game/shared/player_enums.h"
+#include "game/shared/player_link.h"
+#include "game/shared/vehicle_link.h"
 
 namespace st::game {
 
-// Classes of other parts of the game that the controller refers to.
-class Person;
 class ActionEventObject;
-class GameManager;
-class MessageData;
 
-class PlayerMoveController : public Behaviour {
+class PlayerMoveController : public Behaviour, public PlayerLink {
     ST_COMPONENT(PlayerMoveController)
 public:
     using PlayerState = game::PlayerState;
@@ -101,15 +100,15 @@ public:
     int iSelectedWeapon = 0;
 
     // Targets and scene references.
-    Ref<Person> targetPerson;
-    Ref<Vehicle> targetVehicle;
+    Ref<PersonLink> targetPerson;
+    Ref<VehicleLink> targetVehicle;
     Ref<ActionEventObject> currentActionObject;
     bool isVehicleRide = false;
     Ref<GameObject> root;
     Ref<GameObject> vehicles;
     Ref<GameObject> playerGroup;
-    Ref<GameManager> gameManager;
-    Ref<MessageData> messageData;
+    Ref<DirectorLink> gameManager;  // the director below "Root"
+    Ref<GameObject> messageData;    // the text tables' object; the director reads them for us
     Ref<GameObject> character;  // where a ridden bike or car is hung
     Ref<GameObject> mainCamera;
     Ref<GameObject> mainCameraBike;
@@ -172,8 +171,16 @@ public:
     // Whether a weapon is in the hand (held and present).
     bool WeaponInHand() const;
 
-    // Replaces the link to the director and text tables that start-up makes (tests).
+    // What persons see of the player.
+    PlayerState State() const override { return playerState; }
+    Vec3 Position() const override;
+    int Language() const override { return iLanguage; }
+    void Damage(int iDamage) override;
+    GameObject& Object() const override { return gameObject(); }
+
+    // A stand-in for the director that start-up finds below "Root" (tests).
     void UseDirectorLink(std::unique_ptr<DirectorLink> link) { director_ = std::move(link); }
+    // The stand-in if one was given, else gameManager (a missing one ends the call).
     DirectorLink& director() const;
 
 private:
@@ -184,7 +191,7 @@ private:
     void SetStateAndPlay(PlayerState state, const char* animation);
     bool RidesBus() const;
 
-    std::unique_ptr<DirectorLink> director_;
+    std::unique_ptr<DirectorLink> director_;  // a stand-in, or none
     int rightPadListener_ = 0;  // the subscription to the right pad's event, 0 for none
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ads/ad_system.h"
 #include "engine/core/log.h"
 #include "game/director/message_data.h"
 #include "tests/game/director/school_scene.h"
@@ -76,7 +77,30 @@ TEST_F(DirectorStartUpTest, LeavesThePanelsAsThePlayerExpectsThemAndWritesItsLin
     const auto at = [&](const char* text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
     EXPECT_LT(at("GameManager::これから PlaceInfoをセットする"), at("GameManager::キャラクターの初期配置をする"));
     EXPECT_LT(at("GameManager::キャラクターの初期配置をする"), at("生徒 No:0 を最初の配置にする"));
-    EXPECT_LT(at("GameManager::IntegrationAds: no ad service attached"), at("生徒No 0: 登校開始"));
+}
+
+// The ads of the game scene: service B started, service A's banner at the bottom centre shown
+// only with the menus, and a rewarded ad loaded and kept ready.
+TEST_F(DirectorStartUpTest, BannerAtTheBottomShowsWithTheMenusAndARewardedAdIsLoaded) {
+    school.Tick();
+    ads::LocalAds& ads = GameAds();
+    school.RunSeconds(3);
+    EXPECT_TRUE(ads.b().IsInitialized());
+    EXPECT_TRUE(ads.a().IsInitialized());
+    EXPECT_TRUE(ads.a().IsRewardedAdReady(kTestRewardUnit));
+    EXPECT_TRUE(ads.Screen().banners.empty());
+    GameManager& gm = *school.director;
+    for (int i = 0; i < 2; ++i) {
+        if (i == 0) gm.ShowCanvasMenu(); else gm.ShowCanvasCommandMenu();
+        ASSERT_EQ(ads.Screen().banners.size(), 1u) << i;
+        EXPECT_EQ(ads.Screen().banners[0].ad_unit_id, kTestBannerUnit);
+        EXPECT_EQ(ads.Screen().banners[0].position, ads::BannerPosition::BottomCenter);
+        EXPECT_EQ(ads.Screen().banners[0].background, ads::kBlack);
+        if (i == 0) gm.CloseCavasMenu(); else gm.CloseCanvasCommandMenu();
+        EXPECT_TRUE(ads.Screen().banners.empty()) << i;
+    }
+    gm.CloseCavasMenu();  // a menu that is not open hides the banner all the same
+    EXPECT_TRUE(ads.Screen().banners.empty());
 }
 
 TEST_F(DirectorStartUpTest, MessageAndCommentPanels) {

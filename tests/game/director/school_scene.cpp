@@ -8,6 +8,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/platform/current_settings.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/widgets.h"
 
@@ -46,7 +47,25 @@ void UseTestDataDirectory() {
     std::atexit(&RemoveTestDataDirectory);
 }
 
-SchoolScene::SchoolScene() : engine((UseTestDataDirectory(), Deterministic())) {
+void UseTestAdSettings() {
+    platform::Settings settings = platform::CurrentSettings();
+    platform::AdSettings& a = settings.ads;
+    if (a.banner_ad_unit_id == kTestBannerUnit) return;
+    a.sdk_key = platform::SecretString(std::string(43, 'K') + std::string(43, '_'));
+    a.banner_ad_unit_id = kTestBannerUnit;
+    a.reward_ad_unit_id = kTestRewardUnit;
+    a.game_id = "1234567";
+    platform::LocalAdBehaviour b;
+    b.latency_seconds = 1.0;
+    b.video_seconds = 10.0;
+    b.skip_after_seconds = 3.0;
+    a.local_a = b;
+    a.local_b = b;
+    a.local_b_preload_placements = {"video", "rewardedVideo"};
+    platform::SetCurrentSettings(std::move(settings));
+}
+
+SchoolScene::SchoolScene() : engine((UseTestDataDirectory(), UseTestAdSettings(), Deterministic())) {
     engine.SetOperationInvoker(&Registry::InvokeByName);
     Scene& s = engine.scene();
     placeInfo = &s.CreateObject("PlaceInfo").AddComponent<PlaceInfo>();

@@ -57,6 +57,12 @@ public:
 // at exit). SchoolScene does it; tests with an engine of their own call it first.
 void UseTestDataDirectory();
 
+// Ad settings of valid form with round local timings (answers after 1 s, 10 s videos, skip
+// after 3 s). SchoolScene does it; the ad engine system reads them when it is first used.
+inline const std::string kTestBannerUnit = "00000000000000b1";
+inline const std::string kTestRewardUnit = "00000000000000e1";
+void UseTestAdSettings();
+
 // Parts of a person's object built by AddPerson.
 Animator& AnimatorOf(Person& p);
 Image& BubbleOf(Person& p);

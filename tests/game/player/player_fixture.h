@@ -18,7 +18,7 @@
 #include "engine/ui/widgets.h"
 #include "game/director/tables/message_data_defaults.h"
 #include "game/frontend/information.h"
-#include "game/player/director_link.h"
+#include "game/shared/director_link.h"
 #include "game/player/player_controls.h"
 #include "game/player/player_move_controller.h"
 #include "tests/engine/platform/temp_dir.h"
@@ -41,6 +41,8 @@ public:
     }
     void ShowGameOver() override { ++*gameOvers; }
     void WriteDirectorLanguage(int language) override { *directorLanguage = language; }
+    void DisplayComment(std::string comment) override { *this->comment = std::move(comment); }
+    void CloseComment() override { this->comment->clear(); }
     std::vector<std::string> Table(std::string_view name) const override {
         auto it = tables.find(std::string(name));
         if (it == tables.end()) throw FieldError("no table " + std::string(name));
@@ -50,6 +52,7 @@ public:
     // Shared with the test, which keeps them after the controller owns the link.
     std::shared_ptr<int> gameOvers = std::make_shared<int>(0);
     std::shared_ptr<int> directorLanguage = std::make_shared<int>(-1);
+    std::shared_ptr<std::string> comment = std::make_shared<std::string>();  // the comment box shown
     std::map<std::string, std::vector<std::string>> tables;
 
 private:

@@ -4,8 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/store/save_store.h"
 #include "engine/store/store_system.h"
-#include "game/director/game_manager.h"
-#include "game/director/message_data.h"
 #include "tests/engine/platform/temp_dir.h"
 #include "tests/game/player/player_fixture.h"
 
@@ -66,22 +64,6 @@ TEST_F(LanguageTest, SavedLanguageIsLoadedAtTheNextStart) {
     EXPECT_EQ(scene->pmc->textSave->text, "保存");
     EXPECT_EQ(scene->pmc->textEventList[0]->text, scene->director->Table("eventList_jp")[0]);
     EXPECT_EQ(GameSaveStore().Kind("iLanguage"), StoredKind::Integer);
-}
-
-TEST(SceneDirectorLink, ReadsTheTextTablesAndWritesTheDirectorsLanguage) {
-    Engine engine;
-    GameObject& hidden = engine.scene().CreateObject("Hidden");
-    hidden.SetActive(false);  // the director is built but never started
-    Ref<GameManager> director(&hidden.AddComponent<GameManager>());
-    Ref<MessageData> texts(&engine.scene().CreateObject("MessageData").AddComponent<MessageData>());
-    auto link = MakeSceneDirectorLink(director, texts);
-    EXPECT_EQ(link->Table("personActionList_jp")[6], "プレゼント");
-    EXPECT_EQ(link->Table("languageList").size(), 2u);
-    EXPECT_THROW(link->Table("noSuchTable"), FieldError);
-    link->WriteDirectorLanguage(1);
-    EXPECT_EQ(director->iLanguage, 1);
-    Ref<MessageData> none;
-    EXPECT_THROW(MakeSceneDirectorLink(director, none)->Table("languageList"), MissingReference);
 }
 
 }  // namespace
