@@ -10,6 +10,7 @@
 #include "apps/schooltown/driver.h"
 #include "apps/schooltown/driver_ad_commands.h"
 #include "apps/schooltown/driver_input_commands.h"
+#include "apps/schooltown/driver_layout_command.h"
 #include "apps/schooltown/driver_screenshot_command.h"
 #include "apps/schooltown/window_runner.h"
 #include "engine/platform/current_settings.h"
@@ -115,6 +116,7 @@ int RunApp(const Options& o) {
         AddAdCommands(driver, engine);
         AddInputCommands(driver, engine);
         AddScreenshotCommand(driver, engine);
+        AddLayoutCommand(driver, engine);
         return driver.Run(std::cin, std::cout);
     }
 

@@ -4,6 +4,9 @@
 
 #include "apps/schooltown/window_runner_context.h"
 #include "engine/render/screenshot.h"
+#include "engine/ui/ui_system.h"
+
+#include <cmath>
 
 namespace st::app {
 namespace {
@@ -17,12 +20,23 @@ struct ScreenshotState {
 };
 
 RenderContext& RequireContext(ScreenshotState& state, Engine& engine) {
+    UiSystem& ui = engine.System<UiSystem>();
+    const Vec2 screen = ui.screen_size();  // making the window resets it to the window's size
     if (!state.tried) {
         state.tried = true;
-        state.context = RenderContext::Create(engine, ScreenshotWindowConfig(), &state.failure);
+        render::WindowConfig config = ScreenshotWindowConfig();
+        config.size = glm::ivec2(int(std::lround(screen.x)), int(std::lround(screen.y)));
+        state.context = RenderContext::Create(engine, config, &state.failure);
     }
     if (state.context == nullptr) throw DriverError("no OpenGL 3.3 context for screenshots: " + state.failure);
-    return *state.context;
+    RenderContext& context = *state.context;
+    const glm::ivec2 want(int(std::lround(screen.x)), int(std::lround(screen.y)));
+    if (context.window().DrawableSize() != want && !context.window().SetSize(want)) {
+        context.SyncTarget();
+        throw DriverError("the screenshot window cannot be " + std::to_string(want.x) + "x" + std::to_string(want.y));
+    }
+    context.SyncTarget();
+    return context;
 }
 
 }  // namespace

@@ -140,6 +140,12 @@ void Window::ClosePad(const WindowEvent& removed) {
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
+bool Window::SetSize(glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) return false;
+    SDL_SetWindowSize(window_, size.x, size.y);
+    return WindowSize() == size;
+}
+
 bool Window::SetFullscreen(bool on) {
     return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }

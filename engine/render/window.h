@@ -41,6 +41,8 @@ public:
     int open_pads() const { return int(pads_.size()); }
     void SwapBuffers();
 
+    // Sets the logical size; false when SDL refuses it (a size that is not positive included).
+    bool SetSize(glm::ivec2 size);
     bool SetFullscreen(bool on);
     bool ToggleFullscreen() { return SetFullscreen(!IsFullscreen()); }
     bool IsFullscreen() const;

@@ -318,3 +318,101 @@ TEST(ScreenshotE2E, GameSceneShowsTheTownUnderItsMainPanel) {
 
 }  // namespace
 }  // namespace st::e2e
+
+namespace st::e2e {
+namespace {
+
+// The game scene at the window sizes the game must fit, in both languages: in the driver's
+// layout no rectangle of any panel leaves the screen and no label needs more room than its
+// rectangle; the screenshots have the size and show the panels where the layout puts them
+// (the menu's Close button is light inside its rectangle and sits on the dark window).
+TEST(ScreenshotE2E, EveryPanelFitsTheScreenAtEverySizeInBothLanguages) {
+    const fs::path dir = WorkDir("sizes");
+    const int sizes[][2] = {{800, 600}, {1280, 590}, {1920, 1080}, {2400, 1080}};
+    const char* const panels[] = {"", "DisplayCanvasMenu", "DisplayCanvasCommandMenu", "DisplayCanvasGameOver",
+                                  "DisplayCanvasBuyRestrant", "DisplayCanvasVendingMachine"};
+    const auto gm = [](const char* op, bool on) {
+        return json{{"cmd", "call"}, {"path", "Root/GameManager"}, {"component", "GameManager"}, {"op", op}, {"args", {on}}};
+    };
+    std::string requests = json{{"cmd", "load"}, {"scene", "GameScene"}}.dump() + "\n" +
+                           json{{"cmd", "step"}, {"frames", 10}}.dump() + "\n";
+    const auto add = [&](const json& r) { requests += r.dump() + "\n"; };
+    std::vector<std::string> where;  // what each layout reply shows
+    std::vector<fs::path> menu_shots;
+    for (int language = 0; language < 2; ++language) {
+        if (language == 1) {
+            add({{"cmd", "call"}, {"path", "PlayerGroup/Player"}, {"component", "PlayerMoveController"}, {"op", "ChangeLanguage"}});
+        }
+        for (const auto& size : sizes) {
+            add({{"cmd", "screen"}, {"width", size[0]}, {"height", size[1]}});
+            for (const char* panel : panels) {
+                if (*panel) add(gm(panel, true));
+                add({{"cmd", "step"}, {"frames", 1}});
+                add({{"cmd", "layout"}});
+                where.push_back(std::to_string(size[0]) + "x" + std::to_string(size[1]) + " language " +
+                                std::to_string(language) + " " + (*panel ? panel : "main panel"));
+                if (language == 0 && std::string(panel) == "DisplayCanvasMenu") {
+                    menu_shots.push_back(dir / ("menu-" + std::to_string(size[0]) + "x" + std::to_string(size[1]) + ".png"));
+                    add({{"cmd", "screenshot"}, {"file", menu_shots.back().string()}});
+                    add({{"cmd", "layout"}});
+                    where.push_back("after the screenshot at " + std::to_string(size[0]) + "x" + std::to_string(size[1]));
+                }
+                if (*panel) add(gm(panel, false));
+            }
+        }
+    }
+    add({{"cmd", "quit"}});
+    const ProgramRun run = RunOnDisplay(dir, {"--drive"}, requests);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    std::vector<json> layouts, shots;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        const json reply = json::parse(line);
+        if (reply["ok"] == false && reply["error"].get<std::string>().find(kNoContext) != std::string::npos) {
+            GTEST_SKIP() << reply["error"];
+        }
+        ASSERT_EQ(reply["ok"], true) << reply;
+        if (reply.contains("rects")) layouts.push_back(reply);
+        if (reply.contains("drawCalls")) shots.push_back(reply);
+    }
+    ASSERT_EQ(layouts.size(), where.size());
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const json& l = layouts[i];
+        const double w = l["width"].get<double>(), h = l["height"].get<double>();
+        int texts = 0;
+        for (const json& r : l["rects"]) {
+            const double x = r["rect"][0], y = r["rect"][1], rw = r["rect"][2], rh = r["rect"][3];
+            EXPECT_TRUE(x >= -0.5 && y >= -0.5 && x + rw <= w + 0.5 && y + rh <= h + 0.5)
+                << r["path"] << " leaves the screen: " << r["rect"] << " (" << where[i] << ")";
+            if (!r.contains("needs")) continue;
+            ++texts;
+            EXPECT_LE(r["needs"][0].get<double>(), rw + 0.5) << r["path"] << " '" << r["text"] << "' (" << where[i] << ")";
+            EXPECT_LE(r["needs"][1].get<double>(), rh + 0.5) << r["path"] << " '" << r["text"] << "' (" << where[i] << ")";
+        }
+        EXPECT_GT(texts, 5) << where[i];
+    }
+
+    // The pictures: the screen's size, and the menu's Close button where the layout has it.
+    ASSERT_EQ(shots.size(), menu_shots.size());
+    for (std::size_t s = 0; s < menu_shots.size(); ++s) {
+        Picture p;
+        ASSERT_TRUE(LoadPng(menu_shots[s], p)) << menu_shots[s];
+        EXPECT_EQ(p.width, sizes[s][0]);
+        EXPECT_EQ(p.height, sizes[s][1]);
+        const json* close = nullptr;
+        for (std::size_t i = 0; i < where.size(); ++i) {
+            if (where[i].rfind("after the screenshot at " + std::to_string(sizes[s][0]) + "x", 0) != 0) continue;
+            for (const json& r : layouts[i]["rects"])
+                if (r["path"] == "Canvases/CanvasMenu/Window/ButtonClose") close = &r;
+        }
+        ASSERT_NE(close, nullptr) << menu_shots[s];
+        const int x = int((*close)["rect"][0].get<double>()), y = int((*close)["rect"][1].get<double>());
+        const int cw = int((*close)["rect"][2].get<double>()), ch = int((*close)["rect"][3].get<double>());
+        for (const auto& [px, py] : {std::pair{x + 3, y + 3}, {x + cw - 4, y + 3}, {x + 3, y + ch - 4}, {x + cw - 4, y + ch - 4}})
+            EXPECT_TRUE(White(p.At(px, py))) << menu_shots[s] << " inside the Close button at " << px << "," << py;
+        EXPECT_FALSE(White(p.At(x - 4, y + ch / 2))) << menu_shots[s] << " left of the Close button";
+    }
+}
+
+}  // namespace
+}  // namespace st::e2e
