@@ -384,7 +384,7 @@ void Engine::RunDelayedCalls() {
 
 void Engine::Destroy(GameObject* object) {
     if (!object || object->destroy_pending_ || !object->anchor_->alive) return;
-    destroy_queue_.push_back(object);
+    destroy_queue_.emplace_back(object, object->anchor_);
 }
 
 void Engine::DestroyNow(GameObject& object) {
@@ -416,29 +416,22 @@ void Engine::DestroyNow(GameObject& object) {
         auto& sib = object.parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &object), sib.end());
         object.parent_ = nullptr;
+        ++scene.hierarchy_version_;
     } else {
         scene.RemoveRoot(&object);
     }
-    auto& objs = scene.objects_;
-    objs.erase(std::remove_if(objs.begin(), objs.end(),
-                              [&](const auto& p) { return p.get() == &object; }),
-               objs.end());
+    // The object itself is freed by the sweep at the end of the batch (one pass over the
+    // scene's objects however many were destroyed).
 }
 
 void Engine::EndOfFrame() {
     while (!destroy_queue_.empty()) {
-        std::vector<GameObject*> batch;
+        std::vector<std::pair<GameObject*, AnchorPtr>> batch;
         batch.swap(destroy_queue_);
-        for (GameObject* o : batch) {
-            // A parent destroyed earlier in the batch took this one with it.
-            bool alive = false;
-            for (const auto& p : scene_->objects_)
-                if (p.get() == o) {
-                    alive = true;
-                    break;
-                }
-            if (alive) DestroyNow(*o);
-        }
+        // An entry whose parent came earlier in the batch went with it (its anchor is dead).
+        for (const auto& [object, anchor] : batch)
+            if (anchor->alive) DestroyNow(*object);
+        scene_->ForgetDestroyed();
     }
     if (pending_scene_) SetScene(std::move(pending_scene_));
     retired_scenes_.clear();

@@ -163,7 +163,9 @@ private:
     std::vector<std::unique_ptr<SequenceEntry>> sequences_;
     SequenceId next_sequence_id_ = 1;
     std::vector<InvokeEntry> invokes_;
-    std::vector<GameObject*> destroy_queue_;
+    // Objects to destroy at the end of the frame, with their anchors so an entry whose object
+    // went with its parent earlier in the batch is recognised without touching freed memory.
+    std::vector<std::pair<GameObject*, AnchorPtr>> destroy_queue_;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systems_by_type_;

@@ -20,6 +20,20 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() { anchor_->alive = false; }
 
+void GameObject::SetName(std::string name) {
+    if (name == name_) return;
+    scene_->names_.Remove(name_, this);
+    name_ = std::move(name);
+    scene_->names_.Add(name_, this);
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    scene_->tags_.Remove(tag_, this);
+    tag_ = std::move(tag);
+    scene_->tags_.Add(tag_, this);
+}
+
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
@@ -69,6 +83,7 @@ void GameObject::SetParent(GameObject* new_parent, bool keep_world) {
         scene_->RemoveRoot(this);
     }
     parent_ = new_parent;
+    ++scene_->hierarchy_version_;
     if (parent_) parent_->children_.push_back(this);
     else scene_->AddRoot(this);
 

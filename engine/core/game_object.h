@@ -1,6 +1,7 @@
 #pragma once
 // GameObject: a node of the scene tree with a name, a tag, an active flag, a transform and
 // components. Objects belong to a scene; destruction takes effect at the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,9 +26,11 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
+    // Creation order across every scene (a later object has a larger number).
+    std::uint64_t sequence() const { return sequence_; }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return active_self_; }

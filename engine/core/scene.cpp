@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace st {
 
@@ -9,12 +10,17 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 Scene::~Scene() {
     // Children hold raw pointers into objects_; clear links before freeing.
     roots_.clear();
+    names_.Clear();
+    tags_.Clear();
     objects_.clear();
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
+    ++hierarchy_version_;
+    names_.Add(o.name(), &o);
+    tags_.Add(o.tag(), &o);
     if (parent && &parent->scene() == this) {
         o.parent_ = parent;
         parent->children_.push_back(&o);
@@ -25,9 +31,26 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     return o;
 }
 
-void Scene::AddRoot(GameObject* o) { roots_.push_back(o); }
+void Scene::ForgetDestroyed() {
+    std::unordered_set<std::string> names, tags;
+    for (const auto& o : objects_)
+        if (!o->GetAnchor()->alive) {
+            names.insert(o->name());
+            tags.insert(o->tag());
+        }
+    if (names.empty()) return;
+    for (const std::string& n : names) names_.DropDestroyed(n);
+    for (const std::string& t : tags) tags_.DropDestroyed(t);
+    std::erase_if(objects_, [](const auto& p) { return !p->GetAnchor()->alive; });
+}
+
+void Scene::AddRoot(GameObject* o) {
+    ++hierarchy_version_;
+    roots_.push_back(o);
+}
 
 void Scene::RemoveRoot(GameObject* o) {
+    ++hierarchy_version_;
     roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
 }
 
@@ -48,21 +71,24 @@ GameObject* Scene::Find(std::string_view name) const {
         GameObject* o = FindPath(name);
         return o && o->activeInHierarchy() ? o : nullptr;
     }
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy() && !o->IsDestroyed() && o->name() == name) return o.get();
+    if (const std::vector<GameObject*>* group = names_.Group(name))
+        for (GameObject* o : *group)
+            if (o->activeInHierarchy() && !o->IsDestroyed()) return o;
     return nullptr;
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy() && !o->IsDestroyed() && o->tag() == tag) return o.get();
+    if (const std::vector<GameObject*>* group = tags_.Group(tag))
+        for (GameObject* o : *group)
+            if (o->activeInHierarchy() && !o->IsDestroyed()) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy() && !o->IsDestroyed() && o->tag() == tag) out.push_back(o.get());
+    if (const std::vector<GameObject*>* group = tags_.Group(tag))
+        for (GameObject* o : *group)
+            if (o->activeInHierarchy() && !o->IsDestroyed()) out.push_back(o);
     return out;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Scene: owns the objects of one loaded scene. A scene can be built while not live (for
 // example on a loader thread); its objects wake only when the engine activates it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/object_index.h"
 
 namespace st {
 
@@ -28,6 +30,9 @@ public:
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
 
     const std::vector<GameObject*>& roots() const { return roots_; }
+    // Rises whenever an object is created, re-parented or destroyed, so a system that keeps
+    // something in hierarchy order can tell when to rebuild it.
+    std::uint64_t hierarchy_version() const { return hierarchy_version_; }
     // Every object, in creation order (scene order).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
@@ -60,12 +65,18 @@ private:
     friend class Engine;
     friend class GameObject;
     void AddRoot(GameObject* o);
+    // Frees the objects destroyed since the last call (their anchors are dead), in one pass.
+    void ForgetDestroyed();
     void RemoveRoot(GameObject* o);
 
     std::string name_;
     Engine* engine_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
+    std::uint64_t hierarchy_version_ = 0;
+    // Every object by name and by tag, for the look-ups by name and tag.
+    ObjectIndex names_;
+    ObjectIndex tags_;
 };
 
 }  // namespace st

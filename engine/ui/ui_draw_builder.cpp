@@ -111,9 +111,9 @@ void UiSystem::AppendNode(const Node& node, const CanvasPass& pass, std::vector<
     }
 }
 
-void UiSystem::BuildDrawList(UiDrawList& out) {
+void UiSystem::BuildDrawList(UiDrawList& out, WorldCanvasVisible world_visible, const void* context) {
     out.Clear();
-    Layout();
+    LayoutRoots(LayoutScope::Everything, world_visible, context);
     out.screen_size = screen_size_;
     for (auto& [_, entry] : text_cache_) entry.used = false;
     std::unordered_map<std::string, std::uint32_t> image_index;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/button_shortcut.h"
 #include "engine/ui/pointer_router.h"
@@ -11,14 +14,6 @@
 
 namespace st {
 namespace {
-
-// Sibling indices from the top level down: orders objects as the hierarchy lists them.
-std::vector<int> HierarchyKey(const GameObject& object) {
-    std::vector<int> key;
-    for (const GameObject* o = &object; o; o = o->parent()) key.push_back(o->SiblingIndex());
-    std::reverse(key.begin(), key.end());
-    return key;
-}
 
 bool HasCanvasAbove(const GameObject& object) {
     for (const GameObject* o = object.parent(); o; o = o->parent()) {
@@ -95,9 +90,14 @@ float UiSystem::ScaleFactor(const Canvas& canvas) const { return ScaleOf(canvas,
 
 void UiSystem::AddCanvas(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+    order_dirty_ = true;
 }
 
-void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+    std::erase(ordered_roots_, &canvas);  // never left pointing at a canvas that is gone
+    order_dirty_ = true;
+}
 
 void UiSystem::AddFrameListener(UiFrameListener& listener) {
     if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) listeners_.push_back(&listener);
@@ -107,6 +107,9 @@ void UiSystem::RemoveFrameListener(UiFrameListener& listener) { std::erase(liste
 
 void UiSystem::OnSceneUnloading(Scene&) {
     canvases_.clear();
+    ordered_roots_.clear();
+    ordered_sorting_.clear();
+    order_dirty_ = true;
     listeners_.clear();
     nodes_.clear();
     passes_.clear();
@@ -116,30 +119,60 @@ void UiSystem::OnSceneUnloading(Scene&) {
 
 // ---- layout ----
 
-std::vector<Canvas*> UiSystem::RootCanvasesInOrder() const {
-    struct Entry {
-        Canvas* canvas;
-        std::vector<int> key;
-    };
-    std::vector<Entry> roots;
-    for (Canvas* c : canvases_) {
-        if (!c->IsActiveAndEnabled() || HasCanvasAbove(c->gameObject())) continue;
-        roots.push_back({c, HierarchyKey(c->gameObject())});
-    }
-    std::stable_sort(roots.begin(), roots.end(), [](const Entry& a, const Entry& b) {
-        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
-        return a.key < b.key;
-    });
-    std::vector<Canvas*> out;
-    out.reserve(roots.size());
-    for (const Entry& e : roots) out.push_back(e.canvas);
-    return out;
+const std::vector<Canvas*>& UiSystem::OrderedRootCanvases() {
+    const Scene& scene = engine_.scene();
+    bool stale = order_dirty_ || order_scene_ != &scene || order_hierarchy_version_ != scene.hierarchy_version();
+    for (std::size_t i = 0; !stale && i < ordered_roots_.size(); ++i)
+        stale = ordered_roots_[i]->sortingOrder != ordered_sorting_[i];
+    if (stale) RebuildCanvasOrder();
+    return ordered_roots_;
 }
 
-void UiSystem::Layout() {
+void UiSystem::RebuildCanvasOrder() {
+    const Scene& scene = engine_.scene();
+    order_dirty_ = false;
+    order_scene_ = &scene;
+    order_hierarchy_version_ = scene.hierarchy_version();
+    ordered_roots_.clear();
+    // One walk of the hierarchy puts the registered root canvases in hierarchy order.
+    std::unordered_multimap<const GameObject*, Canvas*> holders;
+    holders.reserve(canvases_.size());
+    for (Canvas* c : canvases_) holders.emplace(&c->gameObject(), c);
+    std::unordered_set<const Canvas*> placed;
+    placed.reserve(canvases_.size());
+    std::vector<const GameObject*> stack(scene.roots().rbegin(), scene.roots().rend());
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        const auto [first, last] = holders.equal_range(o);
+        for (auto it = first; it != last; ++it)
+            if (placed.insert(it->second).second) ordered_roots_.push_back(it->second);
+        const auto& children = o->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+    }
+    // Canvases outside the scene's hierarchy (none in practice) keep their registration order.
+    for (Canvas* c : canvases_)
+        if (!placed.count(c)) ordered_roots_.push_back(c);
+    std::erase_if(ordered_roots_,
+                  [](const Canvas* c) { return !c->IsActiveAndEnabled() || HasCanvasAbove(c->gameObject()); });
+    std::stable_sort(ordered_roots_.begin(), ordered_roots_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    ordered_sorting_.clear();
+    for (const Canvas* c : ordered_roots_) ordered_sorting_.push_back(c->sortingOrder);
+}
+
+void UiSystem::Layout() { LayoutRoots(LayoutScope::Everything); }
+
+void UiSystem::LayoutRoots(LayoutScope scope, WorldCanvasVisible world_visible, const void* context) {
     nodes_.clear();
     passes_.clear();
-    for (Canvas* canvas : RootCanvasesInOrder()) LayoutCanvas(*canvas);
+    for (Canvas* canvas : OrderedRootCanvases()) {
+        if (canvas->renderMode == CanvasRenderMode::WorldSpace) {
+            if (scope == LayoutScope::ScreenOnly) continue;
+            if (world_visible && !world_visible(context, canvas->transform().position())) continue;
+        }
+        LayoutCanvas(*canvas);
+    }
 }
 
 void UiSystem::LayoutCanvas(Canvas& canvas) {
@@ -191,7 +224,7 @@ GameObject* UiSystem::HitTest(Vec2 p) {
 // ---- the frame ----
 
 void UiSystem::OnInput() {
-    Layout();
+    LayoutRoots(LayoutScope::ScreenOnly);
     const Input& input = input_.input();
     // Copies: listeners come and go while handlers run; a removed one is skipped.
     const std::vector<UiFrameListener*> listeners = listeners_;
@@ -207,6 +240,11 @@ void UiSystem::OnInput() {
 }
 
 void UiSystem::ClickShortcuts(const Input& input) {
+    // Most frames no button goes down: look at the widgets only when one did.
+    bool any_down = false;
+    for (const AxisBinding& row : input.key_map().axes)
+        if (row.source == AxisSource::Keys && input.GetButtonDown(row.name)) any_down = true;
+    if (!any_down) return;
     // Nodes are in drawing order, so the last match of a name is the topmost button.
     std::vector<std::pair<std::string, Ref<Button>>> topmost;
     for (const Node& n : nodes_) {

@@ -72,7 +72,9 @@ public:
     float drag_threshold() const { return drag_threshold_; }
     void SetDragThreshold(float pixels);
 
-    // Lays out every rectangle now (the frame does it by itself; see above).
+    // Lays out every rectangle now, world-space canvases included. The frame lays out the
+    // screen-space canvases by itself (world-space ones take no pointer events, so they are
+    // laid out when a draw list is built).
     void Layout();
     // Pixels per reference unit of a canvas on this screen (1 for world-space canvases).
     float ScaleFactor(const Canvas& canvas) const;
@@ -82,8 +84,12 @@ public:
     bool IsPointerOverUi(Vec2 screen_point) { return HitTest(screen_point) != nullptr; }
 
     // Lays out and fills `out` with this frame's quads. Texts are rasterised into
-    // glyph_atlas() as needed: upload its dirty pages before drawing.
-    void BuildDrawList(UiDrawList& out);
+    // glyph_atlas() as needed: upload its dirty pages before drawing. A world-space canvas
+    // for which `world_visible` (when given) answers false for its position is neither laid
+    // out nor drawn (behind the camera, beyond the fog).
+    using WorldCanvasVisible = bool (*)(const void* context, const Vec3& world_position);
+    void BuildDrawList(UiDrawList& out, WorldCanvasVisible world_visible = nullptr,
+                       const void* context = nullptr);
     GlyphAtlas& glyph_atlas() { return atlas_; }
     const GlyphAtlas& glyph_atlas() const { return atlas_; }
 
@@ -124,8 +130,15 @@ private:
 
     void LayoutCanvas(Canvas& canvas);
     void ClickShortcuts(const Input& input);
+    // Root canvases (no enabled canvas above them) by sorting order, then hierarchy order.
+    // Kept between frames: rebuilt when a canvas comes or goes, the hierarchy changes or a
+    // sorting order changes.
+    const std::vector<Canvas*>& OrderedRootCanvases();
+    void RebuildCanvasOrder();
+    enum class LayoutScope { Everything, ScreenOnly };
+    void LayoutRoots(LayoutScope scope, WorldCanvasVisible world_visible = nullptr, const void* context = nullptr);
     void Visit(GameObject& object, const Vec4& parent_units, CanvasPass& pass, bool root);
-    std::vector<Canvas*> RootCanvasesInOrder() const;
+
     const std::vector<GlyphQuad>* TextQuads(const Text& text, const TextStyle& style, const TextRect& rect);
     void AppendNode(const Node& node, const CanvasPass& pass, std::vector<UiDrawQuad>& out, UiDrawList& list,
                     std::unordered_map<std::string, std::uint32_t>& image_index);
@@ -135,6 +148,11 @@ private:
     Vec2 screen_size_{kDefaultScreenWidth, kDefaultScreenHeight};
     float drag_threshold_ = kDefaultDragThreshold;
     std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> ordered_roots_;
+    std::vector<int> ordered_sorting_;  // sortingOrder of each ordered root when sorted
+    bool order_dirty_ = true;
+    const Scene* order_scene_ = nullptr;
+    std::uint64_t order_hierarchy_version_ = 0;
     std::vector<UiFrameListener*> listeners_;
     std::vector<Node> nodes_;
     std::vector<CanvasPass> passes_;

@@ -71,11 +71,30 @@ public:
     void GoPcroom();
     void Greet();
 
+    // Combat: hits taken from the player, the chase, the reports to the teachers and police.
+    static constexpr float kReportTeacherDelaySeconds = 10;
+    static constexpr float kReportPoliceDelaySeconds = 2;
+    static constexpr float kPistolSqrRange = 100;
+    void Damage(int iDamage);
+    void StartAttack();
+    void StartAttack_Pistol();
+    void DamageAndStartAttack();
     // Sent against the player by the director's reports and vicinity dispatch.
     void StartDispatch();
+    void RepoatTeacher();
+    void ReportTeacherDo();
+    void RepoatPolice();
+    void ReportPoliceDo();
+    bool IsDead() const { return personState == PersonState::Die; }
 
-    // What the player sees of the person.
+    // Answers to the player's actions (0 greet ... 7 present): 1 accepted, 0 refused or an
+    // unknown action, -1 not ready yet (the action wait is not over).
+    static constexpr int kActionCount = 8;
+    static constexpr int kFriendShipMin = 0;
+    static constexpr int kFriendShipMax = 100;
     int Action(int iActionNo) override;
+
+    // What the player's information panel shows of the person.
     PersonInfo Info() const override;
 
     // Fields, in declared order.
@@ -191,6 +210,18 @@ private:
     void StepSeatedPose();
     void StepAttack();
     void StepAttackPistol();
+
+    // Combat pieces.
+    void FacePlayer(const Vec3& d);
+    void ChaseWith(PersonState moving_state, const char* animation);
+    bool Recovered() const { return lastDamageTime > damegeTimeFrequency; }
+    void ChangeFriendShip(int delta);
+
+    // The player and the director as a person sees them (person_links.cpp).
+    bool PlayerPresent() const;
+    Vec3 PlayerPosition() const;
+    void ReportToDirector(bool police);
+    void DispatchVicinity(const Vec3& position);
 
     // Arrivals.
     void ArriveAtSchool();

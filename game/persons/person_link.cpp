@@ -3,10 +3,6 @@
 
 namespace st::game {
 
-// The responses to the player's actions are not built yet: every action finds the person not
-// ready, so the player's menu changes nothing.
-int Person::Action(int /*iActionNo*/) { return kNotReady; }
-
 PersonInfo Person::Info() const {
     PersonInfo info;
     info.iNo = iNo;

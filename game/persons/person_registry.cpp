@@ -1,5 +1,6 @@
 #include "engine/scene/registry.h"
 #include "game/persons/person.h"
+#include "game/persons/person_sensor.h"
 #include "game/persons/place_info.h"
 
 namespace st::game {
@@ -87,7 +88,22 @@ ST_REGISTER(Person) {
     c.Op("GoRestaurant", &Person::GoRestaurant);
     c.Op("GoPcroom", &Person::GoPcroom);
     c.Op("Greet", &Person::Greet);
+    c.Op("Damage", &Person::Damage);
+    c.Op("StartAttack", &Person::StartAttack);
+    c.Op("StartAttack_Pistol", &Person::StartAttack_Pistol);
+    c.Op("DamageAndStartAttack", &Person::DamageAndStartAttack);
     c.Op("StartDispatch", &Person::StartDispatch);
+    c.Op("RepoatTeacher", &Person::RepoatTeacher);
+    c.Op("ReportTeacherDo", &Person::ReportTeacherDo);
+    c.Op("RepoatPolice", &Person::RepoatPolice);
+    c.Op("ReportPoliceDo", &Person::ReportPoliceDo);
+    c.Op("Action", &Person::Action);
+}
+
+ST_REGISTER(PersonSensor) {
+    c.Field("person", &PersonSensor::person);
+    c.Field("player", &PersonSensor::player);
+    c.Field("playerMoveController", &PersonSensor::playerMoveController);
 }
 
 }  // namespace st::game

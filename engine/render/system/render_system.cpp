@@ -56,7 +56,14 @@ const render::FrameStats& RenderSystem::RenderNow() {
 
     const SceneView view = GatherSceneFrame(engine_.System<RenderWorld>(), target_, engine_.time().time, frame_);
     UiSystem& ui = engine_.System<UiSystem>();
-    ui.BuildDrawList(ui_list_);
+    // A world-space canvas behind the camera or past the far plane would be dropped when
+    // placed (AppendWorldCanvases): it is not laid out at all.
+    const auto in_view = [](const void* context, const Vec3& origin) {
+        const SceneView& v = *static_cast<const SceneView*>(context);
+        const std::optional<glm::vec3> screen = WorldToScreen(v, origin);
+        return screen && screen->z <= v.far_clip;
+    };
+    ui.BuildDrawList(ui_list_, in_view, &view);
     overlay_quads_.clear();
     AppendOverlays(overlay_quads_);
 

@@ -125,6 +125,38 @@ TEST_F(LifecycleTest, FindByNameTagAndPathSeeOnlyWhatTheyShould) {
     EXPECT_EQ(gm.Path(), "Root/GameManager");
 }
 
+// Names and tags are indexed: renames, re-tags and destruction must reach the index, and the
+// first object in creation order still wins.
+TEST_F(LifecycleTest, FindByNameAndTagFollowRenamesAndDestructionInCreationOrder) {
+    GameObject& a = scene().CreateObject("A");
+    GameObject& b = scene().CreateObject("B");
+    GameObject& c = scene().CreateObject("Twin");
+    b.SetName("Twin");  // created before c: found first under the new name
+    EXPECT_EQ(scene().Find("Twin"), &b);
+    EXPECT_EQ(scene().Find("B"), nullptr);
+    b.SetActive(false);
+    EXPECT_EQ(scene().Find("Twin"), &c);
+    b.SetActive(true);
+
+    a.SetTag("Player");
+    c.SetTag("Player");
+    EXPECT_EQ(scene().FindWithTag("Player"), &a);
+    EXPECT_EQ(scene().FindAllWithTag("Player"), (std::vector<GameObject*>{&a, &c}));
+    a.SetTag("Untagged");
+    EXPECT_EQ(scene().FindWithTag("Player"), &c);
+
+    engine.Destroy(&b);
+    engine.Tick();
+    EXPECT_EQ(scene().Find("Twin"), &c);
+    engine.Destroy(&c);
+    engine.Destroy(&c);  // twice in one frame: destroyed once
+    engine.Tick();
+    EXPECT_EQ(scene().Find("Twin"), nullptr);
+    EXPECT_TRUE(scene().FindAllWithTag("Player").empty());
+    EXPECT_EQ(scene().Find("A"), &a);
+    EXPECT_EQ(scene().objects().size(), 1u);
+}
+
 TEST_F(LifecycleTest, ComponentLookupsInChildrenAndParents) {
     GameObject& root = scene().CreateObject("root");
     GameObject& mid = scene().CreateObject("mid", &root);

@@ -70,5 +70,33 @@ TEST_F(HitTest, WorldCanvasesTakeNoPointerEvents) {
     EXPECT_EQ(HitAt({10, 10}), "none");
 }
 
+// The canvas order is kept between frames: it must follow every change of the hierarchy.
+TEST_F(HitTest, CanvasOrderFollowsReparentingCreationAndNestedCanvasesComingFree) {
+    GameObject& first = MakeCanvas("First");
+    GameObject& second = MakeCanvas("Second");
+    ImageAt("A", first, {200, 200}, {100, 100});
+    ImageAt("B", second, {200, 200}, {100, 100});
+    EXPECT_EQ(HitAt({200, 200}), "Second/B");  // the later canvas
+
+    // Moved below a new last object: First is now later in the hierarchy.
+    GameObject& holder = engine.scene().CreateObject("Holder");
+    first.SetParent(&holder);
+    EXPECT_EQ(HitAt({200, 200}), "Holder/First/A");
+
+    // A canvas nested in another is drawn with it; when the outer one is switched off the
+    // inner one becomes a root canvas of its own and takes part in the order.
+    GameObject& inner = MakeCanvas("Inner", 3, &second);
+    UiRect& inner_rect = *inner.GetComponent<UiRect>();  // the whole screen, nested or not
+    inner_rect.anchorMin = {0, 0};
+    inner_rect.anchorMax = {1, 1};
+    inner_rect.sizeDelta = {0, 0};
+    ImageAt("C", inner, {200, 200}, {100, 100});
+    EXPECT_EQ(HitAt({200, 200}), "Holder/First/A");  // drawn with Second: its order is Second's
+    second.GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(HitAt({200, 200}), "Second/Inner/C");  // on its own now, sorting order 3
+    inner.GetComponent<Canvas>()->sortingOrder = -2;
+    EXPECT_EQ(HitAt({200, 200}), "Holder/First/A");
+}
+
 }  // namespace
 }  // namespace st::test

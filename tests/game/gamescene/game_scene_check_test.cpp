@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -226,11 +227,16 @@ TEST_F(GameSceneCheck, EveryPersonIsLaidOutAsItsStartUpExpects) {
         const auto sensor = std::find_if(o.children().begin(), o.children().end(),
                                          [](const GameObject* c) { return c->CompareTag("PersonSensor"); });
         ASSERT_NE(sensor, o.children().end()) << "no child tagged PersonSensor";
-        if (Registered("SphereCollider")) {
-            const Component* volume = ComponentNamed(**sensor, "SphereCollider");
-            ASSERT_NE(volume, nullptr);
-            EXPECT_EQ(FieldValue(*volume, "isTrigger"), true);
-        }
+        // The sensor's trigger reaches the player's body anywhere within the melee reach.
+        const Component* box = ComponentNamed(**sensor, "BoxCollider");
+        const Component* sphere = ComponentNamed(**sensor, "SphereCollider");
+        ASSERT_TRUE(box || sphere) << "the sensor has no volume";
+        EXPECT_EQ(FieldValue(box ? *box : *sphere, "isTrigger"), true);
+        const float reach = box ? std::min(FieldValue(*box, "size")[0].get<float>(), FieldValue(*box, "size")[2].get<float>()) / 2
+                                : FieldValue(*sphere, "radius").get<float>();
+        const Component* body = ComponentNamed(player().gameObject(), "CapsuleCollider");
+        ASSERT_NE(body, nullptr);
+        EXPECT_GE(reach + FieldValue(*body, "radius").get<float>(), std::sqrt(p->sqrAttackRange));
 
         const Image* bubble = o.GetComponentInChildren<Image>(true);
         const std::vector<Text*> texts = o.GetComponentsInChildren<Text>(true);

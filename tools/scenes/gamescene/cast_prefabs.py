@@ -47,13 +47,22 @@ def head_widgets(reg):
         ]))
 
 
+# The melee reach: a person strikes a player closer than sqrt(2) units (squared distance 2).
+MELEE_REACH = 1.415
+# The player's body is a capsule of this radius (player.py).
+PLAYER_RADIUS = 0.35
+
+
 def sensor(reg):
-    """CastSensor: the trigger volume by which the player notices a person."""
+    """CastSensor: the trigger volume by which the player notices a person and through which
+    they hurt each other. A flat box at chest height: its half width plus the player's radius
+    covers the melee reach, and it stays clear of the floor and of desks and chairs below the
+    waist (a volume resting on the town's geometry overlaps it on every physics step for
+    nothing)."""
+    half = round(MELEE_REACH - PLAYER_RADIUS + 0.05, 2)
     return _prefab(obj(
         "PersonSensor",
-        # Clear of the floor and of seats' desks below the waist: a volume that rests on the
-        # town's geometry overlaps it on every physics step for nothing.
-        reg.component("SphereCollider", {"isTrigger": True, "radius": 0.8, "center": [0, 1.05, 0]},
+        reg.component("BoxCollider", {"isTrigger": True, "size": [2 * half, 0.5, 2 * half], "center": [0, 1.3, 0]},
                       "the sensor is a tagged object without a volume until colliders load from scene files"),
         reg.component("PersonSensor", note="the sensor's behaviour comes with person combat"),
         tag="PersonSensor"))
