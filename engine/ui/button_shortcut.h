@@ -3,7 +3,8 @@
 // clicks the Button on the same object. When the button goes down, of all the shown and
 // interactable buttons bound to that name only the topmost one clicks (the one drawn last:
 // the highest canvas sortingOrder, then the later in the hierarchy), so "Cancel" on every
-// panel's Close button closes the panel in front and leaves the rest open.
+// panel's Close button closes the panel in front and leaves the rest open. A button covered
+// where it stands (a pointer there would hit something above it) is not pressed.
 #include <string>
 
 #include "engine/core/component.h"

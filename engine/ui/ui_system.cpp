@@ -258,8 +258,16 @@ void UiSystem::ClickShortcuts(const Input& input) {
         if (it == topmost.end()) topmost.emplace_back(shortcut->button, Ref<Button>(button));
         else it->second = Ref<Button>(button);
     }
-    for (auto& [name, button] : topmost)
-        if (Button* b = button.Get(); b && b->IsActiveAndEnabled()) b->Click();
+    // A button covered where it stands (a panel's backdrop over the main panel) is not
+    // pressed, just as a pointer could not press it.
+    for (auto& [name, button] : topmost) {
+        Button* b = button.Get();
+        if (b == nullptr || !b->IsActiveAndEnabled()) continue;
+        const UiRect* r = b->gameObject().GetComponent<UiRect>();
+        const GameObject* hit = r ? HitTestLaidOut(r->ScreenCenter()) : nullptr;
+        while (hit && hit != &b->gameObject()) hit = hit->parent();
+        if (hit) b->Click();
+    }
 }
 
 // ---- free functions ----

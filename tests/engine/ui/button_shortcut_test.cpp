@@ -11,7 +11,7 @@ protected:
     // A button on its own canvas of `order`, adding `value` to the counter when clicked.
     Button& MakeButton(const std::string& name, int order, const std::string& shortcut, int value) {
         GameObject& canvas = MakeCanvas(name + "Canvas", order);
-        GameObject& o = MakeAt(name, canvas, {200.0f + 100.0f * float(order), 200}, {80, 40});
+        GameObject& o = MakeAt(name, canvas, {200.0f + 100.0f * float(order - 10), 200}, {80, 40});
         o.AddComponent<Image>();
         Button& b = o.AddComponent<Button>();
         b.onClick.Add(ClickBinding{&counter_object, "ClickCounter", "Add", value});
@@ -43,6 +43,17 @@ TEST_F(ButtonShortcutTest, OnlyTheTopmostShownInteractableButtonOfTheNameClicks)
     EXPECT_EQ(counter.args, (std::vector<int>{2, 1})) << "none left: nothing happens";
     Press("PadA");
     EXPECT_EQ(counter.args, (std::vector<int>{2, 1, 100}));
+
+    // A full-screen backdrop on a canvas above covers the button: its shortcut does nothing.
+    GameObject& modal = MakeCanvas("Modal", 20);
+    GameObject& backdrop = MakeAt("Backdrop", modal, {640, 295}, {1280, 590});
+    backdrop.AddComponent<Image>();
+    Frame();
+    Press("PadA");
+    EXPECT_EQ(counter.args, (std::vector<int>{2, 1, 100})) << "covered";
+    modal.SetActive(false);
+    Press("PadA");
+    EXPECT_EQ(counter.args, (std::vector<int>{2, 1, 100, 100}));
 }
 
 }  // namespace
