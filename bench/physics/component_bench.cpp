@@ -25,6 +25,9 @@ constexpr int kBoxes = 2000;
 constexpr float kSensorRadius = 1.5f;
 constexpr float kWalkSpeed = 1.5f;
 constexpr float kDt = 0.02f;
+// With layers, as the game sets them: sensors meet only the player's layer.
+constexpr int kSensorLayer = 8;
+constexpr int kPlayerLayer = 9;
 
 class CallCounter : public Behaviour {
     ST_COMPONENT(CallCounter)
@@ -46,7 +49,7 @@ struct Walker {
 
 class ComponentTown {
 public:
-    explicit ComponentTown(int sensors) : rng_(12345) {
+    explicit ComponentTown(int sensors, bool layered = false) : rng_(12345) {
         std::uniform_real_distribution<float> where(-kHalfTown, kHalfTown);
         std::uniform_real_distribution<float> size(0.5f, 6.0f);
         Scene& scene = engine_.scene();
@@ -65,11 +68,16 @@ public:
             auto sphere = std::make_unique<SphereCollider>();
             sphere->radius = kSensorRadius;
             sphere->isTrigger = true;
+            if (layered) {
+                sphere->layer = kSensorLayer;
+                sphere->layerMask = 1 << kPlayerLayer;
+            }
             walkers_.push_back(AddWalker(scene.CreateObject("Sensor", &persons), std::move(sphere)));
         }
         auto capsule = std::make_unique<CapsuleCollider>();
         capsule->center = {0, 1, 0};
         capsule->isTrigger = true;
+        if (layered) capsule->layer = kPlayerLayer;
         walkers_.push_back(AddWalker(scene.CreateObject("Player"), std::move(capsule)));
     }
 
@@ -114,7 +122,7 @@ private:
 };
 
 void BM_ComponentTownStep(benchmark::State& state) {
-    ComponentTown town(static_cast<int>(state.range(0)));
+    ComponentTown town(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (int i = 0; i < 50; ++i) town.StepOnce();  // settle the first enters and the tree
     const std::uint64_t before = town.calls();
     for (auto _ : state) town.StepOnce();
@@ -123,15 +131,19 @@ void BM_ComponentTownStep(benchmark::State& state) {
 }
 
 void BM_ComponentRaycast(benchmark::State& state) {
-    ComponentTown town(static_cast<int>(state.range(0)));
+    ComponentTown town(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (int i = 0; i < 50; ++i) town.StepOnce();
     std::size_t hits = 0;
     for (auto _ : state) hits += town.RayOnce() ? 1 : 0;
     benchmark::DoNotOptimize(hits);
 }
 
-BENCHMARK(BM_ComponentRaycast)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_ComponentTownStep)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Second argument: 1 puts the sensors on a layer that meets only the player's.
+BENCHMARK(BM_ComponentRaycast)->Args({0, 0})->Args({5000, 0})->Args({5000, 1})->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_ComponentTownStep)
+    ->ArgsProduct({{1000, 5000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 }  // namespace st

@@ -58,6 +58,8 @@ public:
     // Full crowd detail only within `radius` of `center` (see NavCrowd::SetDetailArea); the camera
     // or player code moves it along. Not positive: every agent in full detail (the default).
     void SetDetailArea(const Vec3& center, float radius);
+    Vec3 detail_center() const { return detail_center_; }
+    float detail_radius() const { return detail_radius_; }
 
     const NavBuildReport& lastBuild() const { return report_; }
     bool hasNavMesh() const { return mesh_ != nullptr; }

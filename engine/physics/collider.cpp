@@ -26,6 +26,8 @@ ST_REGISTER(Collider) {
     c.Field("isTrigger", &Collider::isTrigger);
     c.Field("center", &Collider::center);
     c.Field("isStatic", &Collider::isStatic);
+    c.Field("layer", &Collider::layer);
+    c.Field("layerMask", &Collider::layerMask);
 }
 
 ST_REGISTER(BoxCollider) {

@@ -26,6 +26,11 @@ public:
     Vec3 center{0, 0, 0};
     // Static colliders never move (the town); others follow their object's transform.
     bool isStatic = false;
+    // Collision layer (0 to 31) and the layers it meets, as bits (-1: all). Two colliders are
+    // paired, for contacts and trigger events, only when each one's mask holds the other's
+    // layer; ray casts ignore layers. Read when the collider joins the world.
+    int layer = 0;
+    int layerMask = -1;
 
     virtual ColliderShape shape() const = 0;
     // The shape in the object's axes, before the object's scale.

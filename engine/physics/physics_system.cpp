@@ -145,6 +145,8 @@ bool PhysicsSystem::AddToWorld(std::uint64_t key, ColliderEntry& entry) {
         desc.skin_width = mover.skinWidth;
         desc.position = pose.position;
         desc.user = key;
+        desc.layer = c.layer;
+        desc.layer_mask = std::uint32_t(c.layerMask);
         entry.character = world_->AddCharacter(desc, &error);
         if (entry.character.IsNull()) {
             ReportJoinFailure(c, error);
@@ -164,6 +166,8 @@ bool PhysicsSystem::AddToWorld(std::uint64_t key, ColliderEntry& entry) {
         desc.mass = entry.body ? entry.body->mass : 1.0f;
         desc.is_trigger = c.isTrigger;
         desc.user = key;
+        desc.layer = c.layer;
+        desc.layer_mask = std::uint32_t(c.layerMask);
         entry.id = world_->AddCollider(desc, &error);
         if (entry.id.IsNull()) {
             ReportJoinFailure(c, error);

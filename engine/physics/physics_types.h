@@ -46,6 +46,10 @@ enum class BodyKind : std::uint8_t {
     Dynamic,    // a rigid body with mass, moved by Step
 };
 
+inline constexpr int kLayerCount = 32;
+inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+constexpr std::uint32_t LayerBit(int layer) { return layer >= 0 && layer < kLayerCount ? 1u << layer : 0u; }
+
 struct ColliderDesc {
     ShapeDesc shape;
     glm::vec3 position{0.0f};
@@ -58,6 +62,11 @@ struct ColliderDesc {
     bool is_trigger = false;
     bool enabled = true;
     std::uint64_t user = 0;  // opaque value handed back in events and hits
+    // Collision layer (0 to 31) and the layers this collider meets: two colliders are paired
+    // (contacts, trigger events) only when each one's mask holds the other's layer. Rays and
+    // character sweeps ignore layers.
+    int layer = 0;
+    std::uint32_t layer_mask = kAllLayers;
 };
 
 struct Pose {
@@ -112,6 +121,8 @@ struct CharacterDesc {
     glm::vec3 position{0.0f};
     bool enabled = true;
     std::uint64_t user = 0;
+    int layer = 0;  // as for colliders
+    std::uint32_t layer_mask = kAllLayers;
 };
 
 struct WorldSettings {

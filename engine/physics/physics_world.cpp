@@ -51,6 +51,10 @@ ColliderId PhysicsWorld::AddCollider(const ColliderDesc& desc, std::string* erro
         SetError(error, "collider pose must be finite with a non-zero rotation");
         return {};
     }
+    if (desc.layer < 0 || desc.layer >= kLayerCount) {
+        SetError(error, "collision layer must be 0 to 31, got " + std::to_string(desc.layer));
+        return {};
+    }
     if (desc.kind == BodyKind::Dynamic && !(desc.mass > 0.0f && desc.mass <= kMaxMass)) {
         SetError(error, "a dynamic body needs a positive, finite mass");
         return {};
@@ -69,6 +73,8 @@ ColliderId PhysicsWorld::AddCollider(const ColliderDesc& desc, std::string* erro
     record->is_trigger = desc.is_trigger;
     record->enabled = desc.enabled;
     record->user = desc.user;
+    record->layer_bit = LayerBit(desc.layer);
+    record->layer_mask = desc.layer_mask;
     return impl_->Insert(std::move(record), desc.position, *rotation);
 }
 

@@ -45,6 +45,10 @@ CharacterId PhysicsWorld::AddCharacter(const CharacterDesc& desc, std::string* e
                         "and a finite position");
         return {};
     }
+    if (desc.layer < 0 || desc.layer >= kLayerCount) {
+        SetError(error, "collision layer must be 0 to 31, got " + std::to_string(desc.layer));
+        return {};
+    }
     BuiltShape collider_shape;
     auto character = std::make_unique<CharacterRecord>();
     if (!BuildCharacterShapes(desc.radius, desc.height, desc.skin_width, desc.centre, collider_shape,
@@ -67,6 +71,8 @@ CharacterId PhysicsWorld::AddCharacter(const CharacterDesc& desc, std::string* e
     collider->role = Role::Character;
     collider->enabled = desc.enabled;
     collider->user = desc.user;
+    collider->layer_bit = LayerBit(desc.layer);
+    collider->layer_mask = desc.layer_mask;
 
     CharacterRecord& stored = *character;
     const CharacterId id = impl_->characters.Insert(std::move(character));

@@ -17,6 +17,8 @@ struct ColliderRecord {
     ColliderId id;
     std::uint64_t user = 0;
     bool is_trigger = false;
+    std::uint32_t layer_bit = 1;  // LayerBit(layer)
+    std::uint32_t layer_mask = kAllLayers;
 
     std::unique_ptr<btConvexShape> shape;
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody for dynamic bodies
@@ -49,6 +51,11 @@ struct CharacterRecord {
 
 inline const ColliderRecord* RecordOf(const btCollisionObject* object) {
     return static_cast<const ColliderRecord*>(object->getUserPointer());
+}
+
+// Whether two colliders' layers let them meet (each one's mask holds the other's layer).
+inline bool LayersMeet(const ColliderRecord& a, const ColliderRecord& b) {
+    return (a.layer_mask & b.layer_bit) != 0 && (b.layer_mask & a.layer_bit) != 0;
 }
 
 }  // namespace st::physics

@@ -65,6 +65,18 @@ PhysicsWorld::Impl::Impl(const WorldSettings& settings)
     world.setForceUpdateAllAabbs(false);
     // Bullet keeps this margin in one process-wide variable; every world sets the same value.
     gDbvtMargin = kBroadphaseMargin;
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pair_filter);
+}
+
+bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
+        (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0)
+        return false;
+    const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+    const ColliderRecord* ra = oa ? RecordOf(oa) : nullptr;
+    const ColliderRecord* rb = ob ? RecordOf(ob) : nullptr;
+    return !ra || !rb || LayersMeet(*ra, *rb);
 }
 
 PhysicsWorld::Impl::~Impl() {

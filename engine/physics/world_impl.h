@@ -37,7 +37,14 @@ struct PhysicsWorld::Impl {
     // Swaps in a new shape (and centre offset), keeping the pose.
     void Reshape(ColliderRecord& record, BuiltShape built);
 
+    // The broadphase pairs two colliders only when their roles need it (collision_groups.h)
+    // and their layers meet.
+    struct PairFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+
     TriggerTracker triggers;  // before the dispatcher, which feeds it
+    PairFilter pair_filter;
     btDefaultCollisionConfiguration config;
     TriggerDispatcher dispatcher;
     btDbvtBroadphase broadphase;

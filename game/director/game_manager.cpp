@@ -9,6 +9,8 @@
 #include "engine/store/store_system.h"
 #include "game/director/game_clock.h"
 #include "game/director/tables/game_manager_places.h"
+#include "game/director/saved_progress.h"
+#include "game/shared/save_keys.h"
 #include "game/persons/place_info.h"
 #include "game/player/player_move_controller.h"
 
@@ -35,6 +37,9 @@ void GameManager::Start() {
         Log::Error(gameObject().Path() + " GameManager: no PlayerMoveController below an object named \"PlayerGroup\"");
 
     LoadLanguage();
+    // The saved progress comes back where a player expects it, when the game starts; without a
+    // save the player keeps the controller's starting figures (money and names included).
+    if (playerMoveController && HasSavedProgress(GameSaveStore())) LoadGame();
 
     DisplayCanvasUI(true);
     DisplayCanvasMenu(false);
@@ -101,7 +106,9 @@ void GameManager::SetWidgetShown(const Ref<W>& widget, const char* field, bool s
         widget->gameObject().SetActive(shown);
 }
 
-void GameManager::LoadLanguage() { iLanguage = GameSaveStore().LoadInt(kLanguageKey, 0); }
+void GameManager::LoadLanguage() {
+    iLanguage = GameSaveStore().LoadInt(save_keys::kLanguage, save_keys::kLanguageDefault);
+}
 
 void GameManager::DisplayCanvasUI(bool flag) { SetShown(canvasUI, "canvasUI", flag); }
 void GameManager::DisplayCanvasMenu(bool flag) { SetShown(canvasMenu, "canvasMenu", flag); }

@@ -37,8 +37,6 @@ public:
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     static constexpr int kPlaceCount = 25;
-    // Save-store key of the language index.
-    static constexpr const char* kLanguageKey = "iLanguage";
     // Squared distance from a hurt person within which teachers are sent after the player.
     static constexpr float kVicinitySqrDistance = 10.0f;
 
@@ -81,6 +79,19 @@ public:
     void ExecuteCommand(int iCommandId);
     void ExecutionEvent(int iEventid);
     Sequence WaitVanish(float fSeconds);
+
+    // Saved progress (the language is saved by the title screen).
+    void SaveGame();
+    void LoadGame();
+    void SaveLanguage();
+    void ChangeLanguage();
+
+    // Places and the school's inside.
+    void GoPlace(int iPlaceNo);
+    void SwitchSchoolInner(bool flag);
+    void SwitchCafeInner(bool flag);
+    void SwitchBarInner(bool flag);
+    void SwitchPoolInner(bool flag);
 
     // Game over: every person idle, the game UI hidden and the game-over panel shown.
     void ShowGameOver() override;

@@ -83,6 +83,17 @@ ST_REGISTER(GameManager) {
     c.Op("ExecuteCommand", &GameManager::ExecuteCommand);
     c.Op("ExecutionEvent", &GameManager::ExecutionEvent);
 
+    c.Op("SaveGame", &GameManager::SaveGame);
+    c.Op("LoadGame", &GameManager::LoadGame);
+    c.Op("SaveLanguage", &GameManager::SaveLanguage);
+    c.Op("ChangeLanguage", &GameManager::ChangeLanguage);
+
+    c.Op("GoPlace", &GameManager::GoPlace);
+    c.Op("SwitchSchoolInner", &GameManager::SwitchSchoolInner);
+    c.Op("SwitchCafeInner", &GameManager::SwitchCafeInner);
+    c.Op("SwitchBarInner", &GameManager::SwitchBarInner);
+    c.Op("SwitchPoolInner", &GameManager::SwitchPoolInner);
+
     c.Op("IntegrationAds", &GameManager::IntegrationAds);
     c.Op("InitializeBannerAds", &GameManager::InitializeBannerAds);
     c.Op("InitializeRewardedAds", &GameManager::InitializeRewardedAds);

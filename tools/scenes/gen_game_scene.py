@@ -15,7 +15,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from gamescene import cast, director, panels, player, props, switches, town, vehicles
+from gamescene import cast, director, panels, player, props, scenery, switches, town, vehicles
 from gamescene.cast_prefabs import prefabs
 from gamescene.jsonfmt import dumps
 from gamescene.nodes import obj
@@ -50,6 +50,7 @@ def build(repo):
         props.action_points(reg),
         props.chairs(reg),
         switches.switches(reg),
+        scenery.scenery(reg),
         canvases,
     ]}
     files = {"assets/scenes/GameScene.json": dumps(scene)}

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/nav/nav_crowd.h"
+#include "engine/nav/nav_detail_area.h"
 #include "engine/nav/navmesh_cache_dir.h"
 #include "nav_scene_fixture.h"
 
@@ -115,6 +116,40 @@ TEST_F(NavSystemTest, AgentAddedToARunningSceneJoinsAtOnce) {
     EXPECT_EQ(nav().crowd()->size(), 2);
     agent.SetDestination({5, 0, 8});
     EXPECT_TRUE(RunUntil([&] { return FlatDistance(agent.transform().position(), {5, 0, 8}) < 0.3f; }, 300));
+}
+
+// The detail area follows its object; an agent that walks into it from outside (and out of
+// it again) keeps its path and arrives; switched off, every agent is in full detail.
+TEST_F(NavSystemTest, DetailAreaFollowsItsObjectAndAgentsCrossingItArrive) {
+    auto scene = FloorWithWallScene();
+    NavAgent& agent = AddAgent(*scene, {-8, 0, -8});
+    GameObject& watcher = scene->CreateObject("Watcher");
+    watcher.transform().SetLocalPosition({-7, 0, 0});  // by the west end of the wall
+    NavDetailArea& area = watcher.AddComponent<NavDetailArea>();
+    area.radius = 3.0f;
+    engine_.SetScene(std::move(scene));
+    ASSERT_TRUE(nav().hasNavMesh());
+    Run(1);
+    EXPECT_EQ(nav().detail_radius(), 3.0f);
+    EXPECT_LT(FlatDistance(nav().detail_center(), {-7, 0, 0}), 1e-4f);
+
+    // From outside the area around the wall's end, through the area, to a point beyond it.
+    const Vec3 target{-8, 0, 8};
+    agent.SetDestination(target);
+    bool inside = false, outside_again = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            const float d = FlatDistance(agent.transform().position(), {-7, 0, 0});
+            inside = inside || d < 3.0f;
+            outside_again = outside_again || (inside && d > 3.0f);
+            return FlatDistance(agent.transform().position(), target) < 0.3f;
+        },
+        900));
+    EXPECT_TRUE(inside);
+    EXPECT_TRUE(outside_again);
+
+    watcher.SetActive(false);
+    EXPECT_EQ(nav().detail_radius(), 0.0f);
 }
 
 }  // namespace

@@ -140,6 +140,37 @@ TEST_F(PhysicsTriggers, MovingTriggerSeesStaticAndMovingTriggers) {
     EXPECT_EQ(StepEvents(), (Lines{"1>2 enter", "2>1 enter", "2>3 enter", "3>2 enter"}));
 }
 
+// Layers: a pair exists only when each side's mask holds the other's layer, whichever side
+// has the narrower mask; an invalid layer is refused.
+TEST_F(PhysicsTriggers, LayersPairOnlyWhereBothMasksHoldTheOtherLayer) {
+    constexpr int kSensors = 8, kPlayer = 9;
+    auto on = [](ColliderDesc d, int layer, std::uint32_t mask) {
+        d.layer = layer;
+        d.layer_mask = mask;
+        return d;
+    };
+    world.AddCollider(on(Box({0, 0, 0}, {1, 1, 1}, BodyKind::Static, false, 1), 0, kAllLayers));  // town
+    const ColliderId sensor =
+        world.AddCollider(on(Sphere({5, 0, 0}, 0.6f, BodyKind::Kinematic, true, 2), kSensors, LayerBit(kPlayer)));
+    world.AddCollider(on(Sphere({1.6f, 0, 0}, 0.6f, BodyKind::Kinematic, true, 3), kSensors, LayerBit(kPlayer)));
+    world.AddCollider(on(Sphere({1.2f, 0, 0.5f}, 0.6f, BodyKind::Kinematic, true, 4), kPlayer, kAllLayers));
+    ASSERT_FALSE(sensor.IsNull());
+    ASSERT_TRUE(world.SetPose(sensor, {1.2f, 0, 0}, glm::quat(1, 0, 0, 0)));
+    // The sensors overlap the box, each other and the player's trigger: of theirs only the
+    // player's pairs (the player's trigger meets every layer, the box too).
+    EXPECT_EQ(StepEvents(), (Lines{"1>4 enter", "2>4 enter", "3>4 enter", "4>1 enter", "4>2 enter", "4>3 enter"}));
+
+    // A mask that leaves the other out on one side only is enough to keep the pair apart.
+    world.AddCollider(on(Sphere({1.2f, 0, -0.5f}, 0.6f, BodyKind::Kinematic, true, 5), kPlayer, LayerBit(0)));
+    // (5 meets the box on layer 0, not the sensors that it overlaps too.)
+    EXPECT_EQ(StepEvents(), (Lines{"1>4 stay", "1>5 enter", "2>4 stay", "3>4 stay", "4>1 stay", "4>2 stay", "4>3 stay",
+                                   "5>1 enter"}));
+
+    std::string error;
+    EXPECT_TRUE(world.AddCollider(on(Sphere({0, 0, 0}, 1, BodyKind::Kinematic, true, 6), 32, kAllLayers), &error).IsNull());
+    EXPECT_NE(error.find("layer"), std::string::npos) << error;
+}
+
 TEST_F(PhysicsTriggers, SolidPairsWithoutATriggerRaiseNothing) {
     world.AddCollider(Box({0, 0, 0}, {1, 1, 1}, BodyKind::Static, false, 1));
     world.AddCollider(Sphere({0.5f, 0, 0}, 0.5f, BodyKind::Kinematic, false, 2));

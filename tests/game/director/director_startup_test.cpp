@@ -13,33 +13,7 @@ class DirectorStartUpTest : public ::testing::Test {
 protected:
     DirectorStartUpTest() {
         school.AddSchoolDay();
-        GameManager& gm = school.AddDirector();
-        Scene& s = school.engine.scene();
-        GameObject& panels = s.CreateObject("Panels");
-        auto panel = [&](const char* name, bool active) {
-            GameObject& o = s.CreateObject(name, &panels);
-            o.SetActive(active);
-            return &o;
-        };
-        gm.canvasUI = panel("CanvasUI", false);
-        gm.canvasMenu = panel("CanvasMenu", true);
-        gm.canvasCommandMenu = panel("CanvasCommandMenu", true);
-        gm.canvasGameOver = panel("CanvasGameOver", true);
-        gm.canvasBuyRestrant = panel("CanvasBuyRestrant", true);
-        gm.canvasVendingMachine = panel("CanvasVendingMachine", true);
-        gm.schoolOutside = panel("SchoolOutside", false);
-        gm.schoolInternal = panel("SchoolInternal", true);
-        gm.chairObjects = panel("ChairObjects", false);
-        gm.mainCamera = panel("MainCamera", false);
-        gm.mainCameraBike = panel("MainCameraBike", true);
-        gm.mainCameraCar = panel("MainCameraCar", true);
-        gm.mainCameraInner = panel("MainCameraInner", true);
-        GameObject& message = *panel("Message", true);
-        gm.buttonMessage = &message.AddComponent<Button>();
-        gm.textMessage = &s.CreateObject("Text", &message).AddComponent<Text>();
-        GameObject& comment = *panel("Comment", true);
-        gm.imageComment = &comment.AddComponent<Image>();
-        gm.textComment = &s.CreateObject("Text", &comment).AddComponent<Text>();
+        school.AddDirectorPanels(school.AddDirector());
     }
     static bool Shown(const Ref<GameObject>& o) { return o->activeSelf(); }
     template <class W>

@@ -47,6 +47,15 @@ void UseTestDataDirectory() {
     std::atexit(&RemoveTestDataDirectory);
 }
 
+std::filesystem::path UseFreshTestStore() {
+    UseTestDataDirectory();
+    static int count = 0;
+    const std::filesystem::path dir =
+        std::filesystem::path(TestDataDirectory()) / ("store-" + std::to_string(++count));
+    platform::SetDataDirFlag(dir.string());
+    return dir;
+}
+
 void UseTestAdSettings() {
     platform::Settings settings = platform::CurrentSettings();
     platform::AdSettings& a = settings.ads;
@@ -116,6 +125,36 @@ GameManager& SchoolScene::AddDirector() {
     director->policePersonList = police;
     director->textTime = &engine.scene().CreateObject("Time", &o).AddComponent<Text>();
     return *director;
+}
+
+void SchoolScene::AddDirectorPanels(GameManager& gm) {
+    Scene& s = engine.scene();
+    GameObject& panels = s.CreateObject("Panels");
+    // Each in the state the director's start-up must change (or leave, for the command menu).
+    auto panel = [&](const char* name, bool active) {
+        GameObject& o = s.CreateObject(name, &panels);
+        o.SetActive(active);
+        return &o;
+    };
+    gm.canvasUI = panel("CanvasUI", false);
+    gm.canvasMenu = panel("CanvasMenu", true);
+    gm.canvasCommandMenu = panel("CanvasCommandMenu", true);
+    gm.canvasGameOver = panel("CanvasGameOver", true);
+    gm.canvasBuyRestrant = panel("CanvasBuyRestrant", true);
+    gm.canvasVendingMachine = panel("CanvasVendingMachine", true);
+    gm.schoolOutside = panel("SchoolOutside", false);
+    gm.schoolInternal = panel("SchoolInternal", true);
+    gm.chairObjects = panel("ChairObjects", false);
+    gm.mainCamera = panel("MainCamera", false);
+    gm.mainCameraBike = panel("MainCameraBike", true);
+    gm.mainCameraCar = panel("MainCameraCar", true);
+    gm.mainCameraInner = panel("MainCameraInner", true);
+    GameObject& message = *panel("Message", true);
+    gm.buttonMessage = &message.AddComponent<Button>();
+    gm.textMessage = &s.CreateObject("Text", &message).AddComponent<Text>();
+    GameObject& comment = *panel("Comment", true);
+    gm.imageComment = &comment.AddComponent<Image>();
+    gm.textComment = &s.CreateObject("Text", &comment).AddComponent<Text>();
 }
 
 void SchoolScene::AddSchoolDay() {

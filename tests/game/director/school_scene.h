@@ -2,6 +2,7 @@
 // A school built in code for the director and person tests: "PlaceInfo" with the town's
 // default tables, "PlayerGroup/Player" with the player controller, persons with their agent,
 // animation controller and head widgets, and "Root/GameManager". Frames are deterministic.
+#include <filesystem>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -31,6 +32,9 @@ public:
     Person& AddPerson(const PersonSetup& setup);
     // The director below "Root", with the lists of persons added so far by kind.
     GameManager& AddDirector();
+    // Every panel, world half and camera the director switches, as plain objects, each in the
+    // state its start-up must change.
+    void AddDirectorPanels(GameManager& gm);
     // 12 students (iNo i, classroom seat 11 + i, sitting) and 3 teachers (iNo 12 + i, seats 7, 8, 9).
     void AddSchoolDay();
 
@@ -56,6 +60,9 @@ public:
 // Points the save store at a directory of this test program's own below the build tree (removed
 // at exit). SchoolScene does it; tests with an engine of their own call it first.
 void UseTestDataDirectory();
+// Points the save store of engines that have not opened it yet at an empty directory of its
+// own (below the test data directory), and returns that directory.
+std::filesystem::path UseFreshTestStore();
 
 // Ad settings of valid form with round local timings (answers after 1 s, 10 s videos, skip
 // after 3 s). SchoolScene does it; the ad engine system reads them when it is first used.
