@@ -100,7 +100,7 @@ class Panels:
             r = {"type": "UiRect", "fields": {"anchorMin": [col / 5, 1], "anchorMax": [(col + 1) / 5, 1],
                                               "pivot": [0.5, 1], "anchoredPosition": [0, -row * 52],
                                               "sizeDelta": [-8, 46]}}
-            cells.append(button(self.reg, f"Go{i}", caption, r, [self.gm("GoPlace", i)], 15,
+            cells.append(button(self.reg, f"Go{i}", caption, r, [self.gm("GoPlace", i)], 17,
                                 active=None if caption else False))
         go_list = obj("GoList", {"type": "UiRect", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1],
                                                              "anchoredPosition": [16, -96], "sizeDelta": [-356, 360]}},
