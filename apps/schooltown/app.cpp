@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <thread>
+#include <unistd.h>
 
 #include "apps/schooltown/bake_navmesh.h"
 #include "apps/schooltown/driver.h"
@@ -18,14 +19,26 @@
 #include "engine/core/log.h"
 #include "engine/scene/asset_paths.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/registry_json.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_manager.h"
 
 namespace st::app {
 namespace {
 
+// A stop request is answered by the frame loop, which ends the run cleanly. Before the loop runs
+// (loading a scene, the driver waiting for a request) nothing would look at it, so the program
+// ends at once: the save store's writes are durable when they return, nothing is lost.
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+volatile std::sig_atomic_t g_looping = 0;
+void OnSignal(int signal) {
+    if (!g_looping) ::_exit(128 + signal);
+    g_stop = 1;
+}
+bool StopWasRequested() {
+    g_looping = 1;
+    return g_stop != 0;
+}
 
 int CheckScene(const std::string& file) {
     SceneLoader loader(PrefabDir());
@@ -34,6 +47,10 @@ int CheckScene(const std::string& file) {
         std::cout << r.ErrorText();
         return kExitFailure;
     }
+    // Loading allows shared names (ids reach them), but a checked scene has none.
+    const std::vector<std::string> duplicates = DuplicateSiblingNames(*r.scene);
+    for (const std::string& d : duplicates) std::cout << OneLine(file) << ": " << d << "\n";
+    if (!duplicates.empty()) return kExitFailure;
     std::cout << file << ": ok (" << r.scene->objects().size() << " objects)\n";
     return kExitOk;
 }
@@ -50,7 +67,7 @@ EngineConfig ConfigFor(const Options& o) {
 bool Finished(const Options& o, const Engine& e) {
     if (o.frames && e.time().frame_count >= *o.frames) return true;
     if (o.seconds && e.time().time >= *o.seconds - 1e-9) return true;
-    return g_stop != 0;
+    return StopWasRequested();
 }
 
 int RunHeadless(const Options& o, Engine& engine) {
@@ -99,6 +116,11 @@ int RunApp(const Options& o) {
         }
         SetAssetRoot(o.assets);
     }
+    if (o.print_registry || o.print_tables) {
+        const Json data = o.print_registry ? RegistryJson(Registry::Get()) : TablesJson(Registry::Get());
+        std::cout << data.dump(1) << "\n";
+        return std::cout ? kExitOk : kExitFailure;
+    }
     if (!o.check_scene.empty()) return CheckScene(o.check_scene);
     if (!LoadProgramSettings(o)) return kExitFailure;
     platform::SetDataDirFlag(o.data_dir);
@@ -122,7 +144,7 @@ int RunApp(const Options& o) {
 
     // The window (window_runner.h): the default, and --screenshot's hidden one.
     if (!o.screenshot.empty()) return RunScreenshot(o, engine);
-    if (!o.headless) return RunWindow(o, engine, [] { return g_stop != 0; });
+    if (!o.headless) return RunWindow(o, engine, [] { return StopWasRequested(); });
 
     if (!scenes.LoadSceneNow(o.scene)) {
         std::cerr << "schooltown: scene '" << o.scene << "' did not load\n";

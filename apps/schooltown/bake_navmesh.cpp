@@ -48,7 +48,7 @@ int BakeNavmeshCommand(const std::string& scene_name) {
     std::string error;
     const auto mesh = nav::NavMesh::Create(result.mesh, &error);
     if (!mesh) return Fail("scene '" + scene_name + "': the baked navmesh does not load: " + error);
-    if (!std::filesystem::is_regular_file(result.path, ec))
+    if (!result.stored)
         return Fail("scene '" + scene_name + "': the navmesh could not be stored in " + result.path.string());
 
     char timing[32];

@@ -36,6 +36,7 @@ public:
 
     static constexpr std::size_t kMaxLineBytes = 1 << 20;
     static constexpr long long kMaxFramesPerRequest = 1'000'000;
+    static constexpr std::size_t kMaxNesting = 64;  // arrays and objects inside each other
 
     // Helpers for command handlers.
     static const Json& Require(const Json& req, const char* key, Json::value_t type, const char* type_name);

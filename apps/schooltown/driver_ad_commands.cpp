@@ -1,5 +1,7 @@
 #include "apps/schooltown/driver_ad_commands.h"
 
+#include "engine/core/log.h"
+
 #include "engine/ads/ad_system.h"
 
 namespace st::app {
@@ -23,13 +25,13 @@ void AddAdCommands(Driver& driver, Engine& engine) {
         if (req.contains("load")) {
             const auto name = Driver::Require(req, "load", Json::value_t::string, "a string").get<std::string>();
             const auto o = platform::ParseAdLoadOutcome(name);
-            if (!o) throw DriverError("unknown load outcome '" + name + "' (fill, no_fill, failure)");
+            if (!o) throw DriverError("unknown load outcome " + QuoteText(name) + " (fill, no_fill, failure)");
             outcomes.QueueLoad(*o);
         }
         if (req.contains("show")) {
             const auto name = Driver::Require(req, "show", Json::value_t::string, "a string").get<std::string>();
             const auto o = platform::ParseAdShowOutcome(name);
-            if (!o) throw DriverError("unknown show outcome '" + name + "' (finish, skip, fail, manual)");
+            if (!o) throw DriverError("unknown show outcome " + QuoteText(name) + " (finish, skip, fail, manual)");
             outcomes.QueueShow(*o);
         }
         return Json::object();

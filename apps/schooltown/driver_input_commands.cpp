@@ -1,5 +1,7 @@
 #include "apps/schooltown/driver_input_commands.h"
 
+#include "engine/core/log.h"
+
 #include <cmath>
 #include <string>
 
@@ -46,10 +48,10 @@ void AddInputCommands(Driver& driver, Engine& engine) {
     driver.Add("press", [&driver](const Json& req) -> Json {
         GameObject& o = driver.RequireObject(req);
         Button* button = o.GetComponent<Button>();
-        if (!button) throw DriverError("object '" + o.Path() + "' has no Button");
-        if (!o.activeInHierarchy()) throw DriverError("button '" + o.Path() + "' is inactive");
-        if (!button->enabled()) throw DriverError("button '" + o.Path() + "' is disabled");
-        if (!button->interactable) throw DriverError("button '" + o.Path() + "' is not interactable");
+        if (!button) throw DriverError("object " + QuoteText(o.Path()) + " has no Button");
+        if (!o.activeInHierarchy()) throw DriverError("button " + QuoteText(o.Path()) + " is inactive");
+        if (!button->enabled()) throw DriverError("button " + QuoteText(o.Path()) + " is disabled");
+        if (!button->interactable) throw DriverError("button " + QuoteText(o.Path()) + " is not interactable");
         button->Click();
         return Json{{"bindings", button->onClick.Count()}};
     });

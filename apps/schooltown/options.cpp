@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/log.h"
+
 namespace st::app {
 namespace {
 
@@ -38,7 +40,7 @@ Options:
   --scene NAME           scene to start (default GameScene)
   --headless             run without a window (by default the game opens its window:
                          F11 switches fullscreen, F3 shows frame time, draw calls, triangles)
-  --fixed-dt DT          deterministic frames of DT seconds each (tests, recordings)
+  --fixed-dt DT          deterministic frames of DT seconds each, 0.0001 to 1 (tests, recordings)
   --frames N             stop after N frames
   --seconds S            stop after S seconds of game time
   --log-file FILE        also append the log to FILE
@@ -48,6 +50,10 @@ Options:
   --settings FILE        settings file (default assets/config/settings.json)
   --check-scene FILE     validate a scene file without running it
   --bake-navmesh SCENE   bake the navigation mesh of a scene into the cache and exit
+  --print-registry       print every registered class (fields with type and default,
+                         operations, enumerations) and the data tables as JSON and exit
+  --print-tables         print the data tables the program is built with (places, seats,
+                         entrances, clothes numbers) as JSON and exit
   --screenshot FILE      render the frames given by --frames (default 1) in a hidden window,
                          deterministically, write the last one to FILE (PNG) and exit
   --drive                automation driver: JSON requests on stdin, replies on stdout
@@ -78,11 +84,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--drive") o.drive = true;
+        else if (a == "--print-registry") o.print_registry = true;
+        else if (a == "--print-tables") o.print_tables = true;
         else if (a == "--fixed-dt") {
             float dt = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, dt) || dt <= 0 || dt > 1) {
-                error = "--fixed-dt takes seconds in (0, 1], got '" + v + "'";
+            // Below a tenth of a millisecond a run of game seconds would take days.
+            if (!ParseNumber(v, dt) || dt < kMinFixedDt || dt > 1) {
+                error = "--fixed-dt takes seconds from 0.0001 to 1, got " + QuoteText(v, 40);
                 return std::nullopt;
             }
             o.fixed_dt = dt;
@@ -90,7 +99,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             long long n = 0;
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, n) || n < 0) {
-                error = "--frames takes a whole number >= 0, got '" + v + "'";
+                error = "--frames takes a whole number >= 0, got " + QuoteText(v, 40);
                 return std::nullopt;
             }
             o.frames = n;
@@ -98,7 +107,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             double s = 0;
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, s) || s < 0) {
-                error = "--seconds takes a number >= 0, got '" + v + "'";
+                error = "--seconds takes a number >= 0, got " + QuoteText(v, 40);
                 return std::nullopt;
             }
             o.seconds = s;
@@ -119,7 +128,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else {
-            error = "unknown option '" + a + "' (see --help)";
+            error = "unknown option " + QuoteText(a, 80) + " (see --help)";
             return std::nullopt;
         }
     }

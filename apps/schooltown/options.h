@@ -10,12 +10,15 @@ namespace st::app {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // a scene or check failed, a run could not start
 inline constexpr int kExitUsage = 2;    // unknown or malformed option
+inline constexpr float kMinFixedDt = 1e-4f;
 
 struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
     bool drive = false;
+    bool print_registry = false;       // print the class registry and tables as JSON and exit
+    bool print_tables = false;         // print the default data tables as JSON and exit
     std::optional<float> fixed_dt;     // deterministic frames of this length
     std::optional<long long> frames;   // stop after this many frames
     std::optional<double> seconds;     // stop after this much game time

@@ -3,10 +3,21 @@
 #include <SDL.h>
 
 // LeakSanitizer reads these in the sanitizer build. Only libraries outside this project are
-// listed: libdbus keeps the buffers of the D-Bus connection SDL opens, and Mesa's software
-// driver keeps a small allocation per context it creates.
+// listed: libdbus keeps the buffers of the D-Bus connection SDL opens; the OpenGL drivers
+// (Mesa's software and hardware drivers, their gallium and LLVM back ends, vendor drivers) keep
+// allocations per context or for the process; libX11 keeps its input-method buffers.
 extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:swrast_dri.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:_dri.so\n"
+           "leak:libgallium\n"
+           "leak:libLLVM\n"
+           "leak:libGLX_mesa.so\n"
+           "leak:libEGL_mesa.so\n"
+           "leak:libglapi.so\n"
+           "leak:libnvidia-\n"
+           "leak:libX11.so\n";
+}
 
 namespace st::app {
 namespace {

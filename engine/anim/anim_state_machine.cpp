@@ -1,5 +1,7 @@
 #include "engine/anim/anim_state_machine.h"
 
+#include <unordered_set>
+
 #include <cmath>
 #include <string>
 
@@ -27,6 +29,7 @@ bool Fail(std::string* error, std::initializer_list<std::string_view> message) {
 
 bool AnimStateMachine::Load(const AnimMachineDesc& desc, std::string* error) {
     AnimStateMachine built(owner_);
+    std::unordered_set<std::string> declared;  // layer NUL name; a set keeps big machines linear
     for (std::size_t i = 0; i < desc.states.size(); ++i) {
         const AnimStateDesc& s = desc.states[i];
         const std::string where = Cat({"animation state ", std::to_string(i), " ", Quote(s.name)});
@@ -36,10 +39,8 @@ bool AnimStateMachine::Load(const AnimMachineDesc& desc, std::string* error) {
             return Fail(error, {where, ": the clip length must be a positive number of seconds"});
         }
         if (!std::isfinite(s.speed)) return Fail(error, {where, ": the speed is not a number"});
-        for (const State& other : built.states_) {
-            if (other.name == s.name && other.layer == s.layer) {
-                return Fail(error, {where, ": ", Quote(Cat({s.layer, ".", s.name})), " is declared twice"});
-            }
+        if (!declared.insert(s.layer + std::string(1, '\0') + s.name).second) {
+            return Fail(error, {where, ": ", Quote(Cat({s.layer, ".", s.name})), " is declared twice"});
         }
         built.states_.push_back(
             {s.name, s.layer, AnimFullPathHash(s.layer, s.name), AnimHash(s.name)});

@@ -1,5 +1,7 @@
 #include "engine/anim/animator.h"
 
+#include <unordered_set>
+
 #include <algorithm>
 
 #include "engine/anim/anim_hash.h"
@@ -29,9 +31,9 @@ void Animator::Build() {
     if (built_) return;
     built_ = true;
     AnimMachineDesc desc;
+    std::unordered_set<std::string> seen;  // a scene may list thousands of states: no scan per state
     auto add = [&](std::string_view name, float length, bool loop) {
-        for (const auto& s : desc.states)
-            if (s.name == name) return;
+        if (!seen.emplace(name).second) return;
         desc.states.push_back({.name = std::string(name), .layer = layerName, .length_seconds = length, .loop = loop});
     };
     if (states.Count() == 0) {
@@ -44,8 +46,7 @@ void Animator::Build() {
             add(name, known ? known->length_seconds : std::max(0.01f, stateLength), known ? known->loop : true);
         }
     }
-    for (const auto& s : desc.states)
-        if (s.name == defaultState) desc.default_state = defaultState;
+    if (seen.count(defaultState)) desc.default_state = defaultState;
     machine_.SetOwnerLabel(gameObject().Path());
     std::string error;
     if (!machine_.Load(desc, &error)) Log::Error(gameObject().Path() + " Animator: " + error);

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 
@@ -28,7 +29,62 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
+// Length of the valid UTF-8 sequence starting at text[i], or 0.
+std::size_t Utf8Length(std::string_view text, std::size_t i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::size_t n = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
+    if (n == 0 || i + n > text.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return 0;
+    const auto c1 = static_cast<unsigned char>(text[i + 1]);
+    if ((c == 0xe0 && c1 < 0xa0) || (c == 0xf0 && c1 < 0x90) || (c == 0xf4 && c1 >= 0x90)) return 0;  // overlong
+    if (c == 0xe0 + 0x0d && c1 >= 0xa0) return 0;  // surrogates
+    if (c == 0xc2 && c1 < 0xa0) return 0;          // C1 controls (some terminals obey them)
+    return n;
+}
+
+// Names escape their backslashes too, so that an escape in a name cannot pass for one of ours;
+// whole lines keep them (messages quote their names already).
+std::string Escape(std::string_view text, std::size_t max_bytes, bool whole_line) {
+    std::string out;
+    out.reserve(std::min(text.size(), max_bytes) + 8);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t n = 1;
+        char piece[8];
+        std::string_view add;
+        if (c >= 0x20 && c < 0x7f && (c != '\\' || whole_line)) {
+            add = text.substr(i, 1);
+        } else if (c == '\\') {
+            add = "\\\\";
+        } else if (c == '\t' && whole_line) {
+            add = "\t";
+        } else if (c >= 0x80 && (n = Utf8Length(text, i)) != 0) {
+            add = text.substr(i, n);
+        } else {
+            n = 1;
+            std::snprintf(piece, sizeof piece, "\\x%02x", c);
+            add = piece;
+        }
+        if (out.size() + add.size() > max_bytes) {
+            out += "...";
+            break;
+        }
+        out += add;
+        i += n;
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string EscapeText(std::string_view text, std::size_t max_bytes) { return Escape(text, max_bytes, false); }
+
+std::string OneLine(std::string_view text, std::size_t max_bytes) { return Escape(text, max_bytes, true); }
+
+std::string QuoteText(std::string_view text, std::size_t max_bytes) {
+    return "'" + Escape(text, max_bytes, false) + "'";
+}
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
@@ -37,7 +93,8 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    LogLine line{s.next++, level, std::string(text)};
+    LogLine line{s.next++, level, Escape(text, kMaxLineBytes, true)};
+    text = line.text;
     const char* prefix = Prefix(level);
     if (s.to_stderr) std::fprintf(stderr, "%s%.*s\n", prefix, int(text.size()), text.data());
     if (s.file) {

@@ -34,7 +34,18 @@ public:
     static std::uint64_t NextIndex();
     // Lines kept in memory; older ones are dropped first.
     static constexpr std::size_t kKeptLines = 100000;
+    // Every line is one line: control characters are escaped and a longer text is cut here.
+    static constexpr std::size_t kMaxLineBytes = 4096;
 };
+
+// Untrusted text made fit for one log line or reply: control characters (newlines, terminal
+// escapes, NUL) become \xNN escapes, a backslash becomes "\\", valid UTF-8 stays readable and
+// text beyond max_bytes is cut at a character boundary with "..." appended.
+std::string EscapeText(std::string_view text, std::size_t max_bytes = 200);
+// A whole message made one line: as EscapeText but keeping tabs and backslashes.
+std::string OneLine(std::string_view text, std::size_t max_bytes = 4096);
+// The same between single quotes, for names inside messages: "scene 'Nope' not found".
+std::string QuoteText(std::string_view text, std::size_t max_bytes = 200);
 
 // Captures every line written while it lives, for assertions in tests.
 class LogCapture {

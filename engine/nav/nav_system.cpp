@@ -97,6 +97,7 @@ void NavSystem::Build(Scene& scene) {
         report_.error = std::move(cached.error);
         report_.source = cached.source;
         report_.cache_file = cached.path;
+        report_.cache_stored = cached.stored;
         data = std::move(cached.mesh);
     } else {
         nav::BakeResult baked = nav::Bake(in.input, in.settings, nav::NavBakeThreads());
@@ -119,8 +120,10 @@ void NavSystem::Build(Scene& scene) {
     report_.has_mesh = true;
     report_.tiles = mesh_->tile_count();
     report_.polygons = mesh_->polygon_count();
-    Log::Info(label + ": navmesh " + (report_.source == nav::CacheSource::Loaded ? "loaded from " : "baked into ") +
-              (report_.cache_file.empty() ? std::string("memory") : report_.cache_file.string()) + " (" +
+    const std::string where = report_.source == nav::CacheSource::Loaded ? "loaded from " + report_.cache_file.string()
+                              : report_.cache_stored ? "baked into " + report_.cache_file.string()
+                                                     : std::string("baked into memory");
+    Log::Info(label + ": navmesh " + where + " (" +
               std::to_string(report_.tiles) + " tiles, " + std::to_string(report_.polygons) + " polygons)");
     for (NavAgent* a : agents_) Join(*a);
 }

@@ -32,6 +32,7 @@ struct NavBuildReport {
     bool has_mesh = false;
     nav::CacheSource source = nav::CacheSource::Baked;
     std::filesystem::path cache_file;  // empty when no cache directory could be used
+    bool cache_stored = false;         // the mesh is in cache_file (loaded from it or written)
     int tiles = 0;
     std::size_t polygons = 0;
     std::string error;  // why there is no mesh although there is geometry

@@ -95,13 +95,19 @@ CacheResult LoadOrBake(const std::filesystem::path& cache_dir, const BakeInput& 
         std::vector<std::uint8_t> bytes;
         std::string why;
         NavMeshData mesh;
-        if (ReadWholeFile(result.path, &bytes, &why) && DeserializeNavMesh(bytes, &mesh, &why)) {
-            if (mesh.key == key) {
+        if (!std::filesystem::is_regular_file(result.path, ec)) {
+            why = "not a regular file";
+        } else if (ReadWholeFile(result.path, &bytes, &why) && DeserializeNavMesh(bytes, &mesh, &why)) {
+            if (mesh.key != key) {
+                why = "made for other input";
+            } else if (mesh.tiles.empty()) {
+                why = "holds no tiles";  // a bake of walkable input always has some
+            } else {
                 result.mesh = std::move(mesh);
                 result.source = CacheSource::Loaded;
+                result.stored = true;
                 return result;
             }
-            why = "made for other input";
         }
         Log::Warning("navmesh cache " + result.path.string() + " rejected (" + why + "); baking again");
     }
@@ -122,6 +128,7 @@ CacheResult LoadOrBake(const std::filesystem::path& cache_dir, const BakeInput& 
         WriteFileAtomically(result.path, SerializeNavMesh(result.mesh), &why);
     }
     if (!why.empty()) Log::Warning("navmesh cache not written: " + why);
+    result.stored = why.empty();
     return result;
 }
 

@@ -19,6 +19,7 @@ struct CacheResult {
     CacheSource source = CacheSource::Baked;
     std::filesystem::path path;  // the cache file for this input
     std::string error;           // empty on success; set only when the bake itself failed
+    bool stored = false;         // the mesh is in the cache file (loaded from it, or written)
     bool ok() const { return error.empty(); }
 };
 

@@ -3,6 +3,7 @@
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -85,6 +86,107 @@ bool Fail(std::string* error, const std::string& why) {
 
 bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
+bool Finite3(const float* v) { return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]); }
+
+// A section of the tile blob, copied out so that the blob's alignment does not matter.
+template <class T>
+std::vector<T> Section(const std::uint8_t* blob, std::size_t* offset, int count) {
+    std::vector<T> out(static_cast<std::size_t>(count));
+    if (count > 0) std::memcpy(out.data(), blob + *offset, sizeof(T) * out.size());
+    *offset += std::size_t(dtAlign4(int(sizeof(T)) * count));
+    return out;
+}
+
+// Everything inside the sections that Detour indexes with or walks through without checking:
+// polygon vertices and neighbours, detail meshes and their triangles, the bounding-volume tree,
+// the off-mesh connections and the tile's bounds. The sizes were checked before.
+bool ValidateTileSections(const dtMeshHeader& h, const std::uint8_t* blob, std::string* error) {
+    if (h.polyCount < 1) return Fail(error, "tile holds no polygons");
+    // Detour threads its free list through the links and writes the last one unconditionally.
+    if (h.maxLinkCount < 1) return Fail(error, "tile has no room for links");
+    if (!Finite3(h.bmin) || !Finite3(h.bmax) || h.bmin[0] > h.bmax[0] || h.bmin[1] > h.bmax[1] ||
+        h.bmin[2] > h.bmax[2])
+        return Fail(error, "tile bounds are not a box");
+    if (h.offMeshBase < 0 || h.offMeshBase > h.polyCount || h.offMeshBase + h.offMeshConCount != h.polyCount)
+        return Fail(error, "tile off-mesh polygons are not where its header says");
+    if (h.detailMeshCount < h.offMeshBase) return Fail(error, "tile lacks detail meshes for its polygons");
+    if (h.bvNodeCount > 0 && !(std::isfinite(h.bvQuantFactor) && h.bvQuantFactor > 0.0f))
+        return Fail(error, "tile bounding-volume scale is invalid");
+
+    std::size_t at = std::size_t(dtAlign4(sizeof(dtMeshHeader)));
+    const std::vector<float> verts = Section<float>(blob, &at, 3 * h.vertCount);
+    const std::vector<dtPoly> polys = Section<dtPoly>(blob, &at, h.polyCount);
+    at += std::size_t(dtAlign4(int(sizeof(dtLink)) * h.maxLinkCount));  // rebuilt by Detour on load
+    const std::vector<dtPolyDetail> details = Section<dtPolyDetail>(blob, &at, h.detailMeshCount);
+    const std::vector<float> detail_verts = Section<float>(blob, &at, 3 * h.detailVertCount);
+    const std::vector<std::uint8_t> detail_tris = Section<std::uint8_t>(blob, &at, 4 * h.detailTriCount);
+    const std::vector<dtBVNode> nodes = Section<dtBVNode>(blob, &at, h.bvNodeCount);
+    const std::vector<dtOffMeshConnection> cons = Section<dtOffMeshConnection>(blob, &at, h.offMeshConCount);
+
+    // Vertices lie in the tile's box (with room for rounding).
+    const float slack = 0.01f * std::max({1.0f, h.bmax[0] - h.bmin[0], h.bmax[2] - h.bmin[2]});
+    auto inside = [&](const float* v) {
+        for (int k = 0; k < 3; ++k) {
+            const float pad = k == 1 ? slack + 1.0f : slack;  // heights are quantised more coarsely
+            if (!std::isfinite(v[k]) || v[k] < h.bmin[k] - pad || v[k] > h.bmax[k] + pad) return false;
+        }
+        return true;
+    };
+    for (int i = 0; i < h.vertCount; ++i)
+        if (!inside(&verts[std::size_t(3 * i)])) return Fail(error, "tile vertex outside its bounds");
+    for (int i = 0; i < h.detailVertCount; ++i)
+        if (!inside(&detail_verts[std::size_t(3 * i)])) return Fail(error, "tile detail vertex outside its bounds");
+
+    for (int i = 0; i < h.polyCount; ++i) {
+        const dtPoly& p = polys[std::size_t(i)];
+        const bool off_mesh = i >= h.offMeshBase;
+        if ((p.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) != off_mesh)
+            return Fail(error, "tile polygon " + std::to_string(i) + " has the wrong type");
+        if (p.vertCount > DT_VERTS_PER_POLYGON || p.vertCount < (off_mesh ? 2 : 3))
+            return Fail(error, "tile polygon " + std::to_string(i) + " has an impossible vertex count");
+        for (int j = 0; j < p.vertCount; ++j) {
+            if (p.verts[j] >= h.vertCount)
+                return Fail(error, "tile polygon " + std::to_string(i) + " refers to a missing vertex");
+            const unsigned short nei = p.neis[j];
+            if (nei != 0 && !(nei & DT_EXT_LINK) && nei > h.polyCount)
+                return Fail(error, "tile polygon " + std::to_string(i) + " has a missing neighbour");
+        }
+        if (off_mesh) continue;
+        const dtPolyDetail& d = details[std::size_t(i)];
+        if (std::uint64_t(d.vertBase) + d.vertCount > std::uint64_t(h.detailVertCount) ||
+            std::uint64_t(d.triBase) + d.triCount > std::uint64_t(h.detailTriCount) || d.triCount < 1)
+            return Fail(error, "tile detail mesh " + std::to_string(i) + " reaches outside its sections");
+        for (unsigned t = d.triBase; t < d.triBase + d.triCount; ++t) {
+            for (int k = 0; k < 3; ++k) {
+                if (detail_tris[std::size_t(4 * t + k)] >= p.vertCount + d.vertCount)
+                    return Fail(error, "tile detail mesh " + std::to_string(i) + " refers to a missing vertex");
+            }
+        }
+    }
+    // The tree is walked by escape offsets; leaves name polygons.
+    for (int n = 0; n < h.bvNodeCount; ++n) {
+        const dtBVNode& node = nodes[std::size_t(n)];
+        if (node.i >= 0 ? node.i >= h.polyCount : std::int64_t(n) - node.i > h.bvNodeCount)
+            return Fail(error, "tile bounding-volume tree is broken");
+    }
+    for (int c = 0; c < h.offMeshConCount; ++c) {
+        const dtOffMeshConnection& con = cons[std::size_t(c)];
+        if (con.poly != h.offMeshBase + c || !Finite3(con.pos) || !Finite3(con.pos + 3) || !std::isfinite(con.rad))
+            return Fail(error, "tile off-mesh connection " + std::to_string(c) + " is broken");
+    }
+    return true;
+}
+
+// The tile's box sits on its column and row of the grid (half a tile of slack either way).
+bool TileFitsItsSlot(const NavMeshTile& tile, const NavMeshData& grid) {
+    dtMeshHeader h;
+    std::memcpy(&h, tile.data.data(), sizeof h);
+    const double x0 = double(grid.origin.x) + double(tile.x) * grid.tile_width;
+    const double z0 = double(grid.origin.z) + double(tile.y) * grid.tile_height;
+    return h.bmin[0] >= x0 - 0.5 * grid.tile_width && h.bmax[0] <= x0 + 1.5 * grid.tile_width &&
+           h.bmin[2] >= z0 - 0.5 * grid.tile_height && h.bmax[2] <= z0 + 1.5 * grid.tile_height;
+}
+
 }  // namespace
 
 std::size_t TilePolygonCount(std::span<const std::uint8_t> tile_data) {
@@ -149,7 +251,7 @@ bool ValidateTileData(const NavMeshTile& tile, int max_polys_per_tile, std::stri
         std::size_t(dtAlign4(4 * h.detailTriCount)) + std::size_t(dtAlign4(int(sizeof(dtBVNode)) * h.bvNodeCount)) +
         std::size_t(dtAlign4(int(sizeof(dtOffMeshConnection)) * h.offMeshConCount));
     if (expected != tile.data.size()) return Fail(error, "tile sections do not add up to its size");
-    return true;
+    return ValidateTileSections(h, tile.data.data(), error);
 }
 
 bool DeserializeNavMesh(std::span<const std::uint8_t> bytes, NavMeshData* mesh, std::string* error) {
@@ -195,6 +297,7 @@ bool DeserializeNavMesh(std::span<const std::uint8_t> bytes, NavMeshData* mesh, 
         std::string why;
         if (!ValidateTileData(tile, out.max_polys_per_tile, &why))
             return Fail(error, "tile " + std::to_string(i) + ": " + why);
+        if (!TileFitsItsSlot(tile, out)) return Fail(error, "tile " + std::to_string(i) + " lies outside its grid slot");
         // Bakes write tiles row by row; the order also rules out two tiles in one slot.
         if (!out.tiles.empty()) {
             const NavMeshTile& prev = out.tiles.back();

@@ -373,16 +373,30 @@ SettingsLoad ParseSettings(std::string_view json_text, std::string_view source,
 }
 
 SettingsLoad LoadSettings(const std::filesystem::path& path, const SettingsOverrides& overrides) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto fail = [&](const std::string& why) {
         SettingsLoad result;
-        result.errors.push_back(path.string() + ": cannot be read");
+        result.errors.push_back(QuoteText(path.string()) + ": " + why);
         Log::Error("settings: " + result.errors.back());
         return result;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseSettings(text.str(), path.string(), overrides);
+    };
+    if (path.native().find('\0') != std::string::npos) return fail("a file name holds no NUL character");
+    // Only a regular file: a device or a pipe would never end or never answer.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) return fail("cannot be read");
+    if (!std::filesystem::is_regular_file(status)) return fail("is not a regular file");
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return fail("cannot be read");
+    if (size > kMaxSettingsBytes)
+        return fail("is larger than " + std::to_string(kMaxSettingsBytes / 1024) + " KiB");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail("cannot be read");
+    std::string text(kMaxSettingsBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(std::size_t(in.gcount()));
+    if (text.size() > kMaxSettingsBytes)
+        return fail("is larger than " + std::to_string(kMaxSettingsBytes / 1024) + " KiB");
+    return ParseSettings(text, path.string(), overrides);
 }
 
 SettingsOverrides SettingsOverridesFromEnvironment() {

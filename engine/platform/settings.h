@@ -37,6 +37,8 @@ struct SettingsLoad {
 // the log's error channel.
 SettingsLoad ParseSettings(std::string_view json_text, std::string_view source,
                            const SettingsOverrides& overrides = {});
+// Only a regular file of at most kMaxSettingsBytes is read.
+inline constexpr std::uintmax_t kMaxSettingsBytes = 1u << 20;
 SettingsLoad LoadSettings(const std::filesystem::path& path,
                           const SettingsOverrides& overrides = {});
 

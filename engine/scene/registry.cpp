@@ -1,5 +1,7 @@
 #include "engine/scene/registry.h"
 
+#include "engine/core/log.h"
+
 namespace st {
 
 Registry& Registry::Get() {
@@ -10,6 +12,10 @@ Registry& Registry::Get() {
 void Registry::Add(ClassInfo info) {
     std::string name = info.name;
     if (!classes_.emplace(name, std::move(info)).second) duplicates_.push_back(name);
+}
+
+void Registry::AddTable(std::string name, std::function<Json()> make) {
+    if (!tables_.emplace(name, std::move(make)).second) duplicates_.push_back("table " + name);
 }
 
 const ClassInfo* Registry::Find(std::string_view name) const {
@@ -57,7 +63,7 @@ std::unique_ptr<Component> Registry::Create(std::string_view cls) const {
 
 Json Registry::Call(Component& c, std::string_view op, const Json& args, const SetContext& ctx) const {
     const OperationInfo* info = FindOp(c.TypeName(), op);
-    if (!info) throw FieldError(std::string(c.TypeName()) + " has no operation '" + std::string(op) + "'");
+    if (!info) throw FieldError(std::string(c.TypeName()) + " has no operation " + QuoteText(std::string(op)));
     const Json list = args.is_null() ? Json::array() : args;
     if (!list.is_array()) throw FieldError("arguments must be an array");
     if (int(list.size()) != info->arity) {
@@ -76,11 +82,11 @@ Json Registry::Call(Component& c, std::string_view op, const Json& args, const S
 bool Registry::InvokeByName(Component& c, std::string_view op, std::string& error) {
     const OperationInfo* info = Get().FindOp(c.TypeName(), op);
     if (!info) {
-        error = "no operation '" + std::string(op) + "'";
+        error = "no operation " + QuoteText(std::string(op));
         return false;
     }
     if (info->arity != 0) {
-        error = "operation '" + std::string(op) + "' needs an argument";
+        error = "operation " + QuoteText(std::string(op)) + " needs an argument";
         return false;
     }
     info->call(c, Json::array(), SetContext{});

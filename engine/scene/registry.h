@@ -8,8 +8,13 @@
 //       c.Op("GoSchool", &Person::GoSchool);
 //   }
 //
-// Registration runs during static initialisation; libraries that hold registered classes are
-// linked whole (see st_link_whole in cmake/StWarnings.cmake).
+// Registration runs during static initialisation; programs take the objects of the libraries
+// that hold registered classes directly (st_link_registered in cmake/StWarnings.cmake).
+//
+// Data tables the program is built with (the town's default coordinates, numbering constants)
+// register the same way, by name, so tools read them from the program instead of copying them:
+//
+//   ST_REGISTER_TABLE(Places, "places") { return Json::array({...}); }
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/value_codec.h"
 
 namespace st {
@@ -27,6 +33,7 @@ struct FieldInfo {
     std::string name;
     std::string type;        // what the field expects, for messages
     bool holds_refs = false; // set after the whole scene exists
+    std::vector<EnumName> enumeration;  // the named values of an enumeration field
     std::function<Json(const Component&)> get;
     std::function<void(Component&, const Json&, const SetContext&)> set;  // raises FieldError
     std::function<void(Component&)> label;  // names Ref/List fields for error lines
@@ -63,6 +70,10 @@ public:
     // that this is empty).
     const std::vector<std::string>& Duplicates() const { return duplicates_; }
 
+    // Named data tables; a second table of one name is a duplicate like a second class.
+    void AddTable(std::string name, std::function<Json()> make);
+    const std::map<std::string, std::function<Json()>, std::less<>>& Tables() const { return tables_; }
+
     // A new component of the class, with its Ref/List fields labelled; nullptr if unknown.
     std::unique_ptr<Component> Create(std::string_view cls) const;
     // Calls an operation with its argument list ([] or [x]). Raises FieldError.
@@ -72,6 +83,7 @@ public:
 
 private:
     std::map<std::string, ClassInfo, std::less<>> classes_;
+    std::map<std::string, std::function<Json()>, std::less<>> tables_;
     std::vector<std::string> duplicates_;
 };
 
@@ -95,6 +107,10 @@ public:
         };
         if constexpr (IsRef<V>::value || IsList<V>::value) {
             f.label = [member, name](Component& c) { (static_cast<T&>(c).*member).SetLabel(name); };
+        }
+        if constexpr (std::is_enum_v<V>) {
+            const auto names = EnumNames<V>::Entries();
+            f.enumeration.assign(names.begin(), names.end());
         }
         info_.fields.push_back(std::move(f));
     }
@@ -182,3 +198,9 @@ bool RegisterClass(const char* name, void (*describe)(ClassBuilder<T>&)) {
     [[maybe_unused]] static const bool st_registered_##Type =                          \
         ::st::RegisterClass<Type>(#Type, &StDescribe_##Type);                          \
     static void StDescribe_##Type([[maybe_unused]] ::st::ClassBuilder<Type>& c)
+
+#define ST_REGISTER_TABLE(Id, name)                                                     \
+    static ::st::Json StTable_##Id();                                                  \
+    [[maybe_unused]] static const bool st_table_registered_##Id =                      \
+        (::st::Registry::Get().AddTable(name, &StTable_##Id), true);                   \
+    static ::st::Json StTable_##Id()

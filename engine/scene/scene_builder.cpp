@@ -1,5 +1,7 @@
 #include "engine/scene/scene_builder.h"
 
+#include "engine/core/log.h"
+
 #include <cctype>
 #include <memory>
 #include <string_view>
@@ -84,13 +86,14 @@ template <class V>
 const V* PrefabRoot(const V& doc, const std::string& name, std::string& error) {
     const V* root = doc::IsObject(doc) ? doc::Member(doc, "root") : nullptr;
     if (!root || !doc::IsObject(*root)) {
-        error = "prefab '" + name + "' has no \"root\" object";
+        error = "prefab " + QuoteText(name) + " has no \"root\" object";
         return nullptr;
     }
     const V* format = doc::Member(doc, "format");
     Json scratch;
-    if (!format || doc::FieldValue(*format, scratch) != kSceneFormatVersion) {
-        error = "prefab '" + name + "' has format " + (format ? doc::FieldValue(*format, scratch).dump() : "none") +
+    if (!format || !doc::FieldValue(*format, scratch).is_number_integer() ||
+        doc::FieldValue(*format, scratch) != kSceneFormatVersion) {
+        error = "prefab " + QuoteText(name) + " has format " + (format ? doc::FieldValue(*format, scratch).dump() : "none") +
                 ", expected " + std::to_string(kSceneFormatVersion);
         return nullptr;
     }
@@ -164,7 +167,7 @@ private:
         NodeKeys<V> keys;
         doc::ForEachMember(node, [&](std::string_view key, const V& value) {
             if (const V** slot = keys.Slot(key)) *slot = &value;
-            else Error(file, ptr.Key(key), parent, "", "", "unknown key '" + Str(key) + "'");
+            else Error(file, ptr.Key(key), parent, "", "", "unknown key " + QuoteText(Str(key)));
         });
         return keys;
     }
@@ -191,7 +194,7 @@ private:
                 Error(file, ptr.Key("id"), &o, "", "id", "expected string, got " + doc::TypeName(*k.id));
             } else {
                 const std::string id = Str(doc::StringOf(*k.id));
-                if (!result_.ids.emplace(id, &o).second) Error(file, ptr.Key("id"), &o, "", "id", "duplicate id '" + id + "'");
+                if (!result_.ids.emplace(id, &o).second) Error(file, ptr.Key("id"), &o, "", "id", "duplicate id " + QuoteText(id));
             }
         }
     }
@@ -231,11 +234,11 @@ private:
             return;
         }
         const std::string_view type = doc::StringOf(*k.type);
-        for (std::string_view key : unknown) Error(file, cptr.Key(key), &o, type, "", "unknown key '" + Str(key) + "'");
+        for (std::string_view key : unknown) Error(file, cptr.Key(key), &o, type, "", "unknown key " + QuoteText(Str(key)));
         const ClassPlan* plan = plans_.Find(type);
         std::unique_ptr<Component> c = plan ? plan->Create() : nullptr;
         if (!c) {
-            Error(file, cptr.Key("type"), &o, type, "", "unknown class '" + Str(type) + "'");
+            Error(file, cptr.Key("type"), &o, type, "", "unknown class " + QuoteText(Str(type)));
             return;
         }
         Component& comp = o.AddComponent(std::move(c));
@@ -285,11 +288,11 @@ private:
     const PrefabDoc* Prefab(const std::string& name, std::string& error) {
         for (char ch : name)
             if (!(std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-' || ch == '.' || ch == '/')) {
-                error = "invalid prefab name '" + name + "'";
+                error = "invalid prefab name " + QuoteText(name);
                 return nullptr;
             }
         if (name.find("..") != std::string::npos || name.starts_with("/")) {
-            error = "invalid prefab name '" + name + "'";
+            error = "invalid prefab name " + QuoteText(name);
             return nullptr;
         }
         if (auto it = prefabs_.find(name); it != prefabs_.end()) return it->second.get();
@@ -302,7 +305,7 @@ private:
         } else {
             prefab->json = Json::parse(text, nullptr, false);
             if (prefab->json.is_discarded()) {
-                error = "prefab '" + name + "' is not valid JSON";
+                error = "prefab " + QuoteText(name) + " is not valid JSON";
                 return nullptr;
             }
             prefab->json_root = PrefabRoot<Json>(prefab->json, name, error);
@@ -331,7 +334,7 @@ private:
             const std::string_view cls = rest.substr(0, dot), fname = rest.substr(dot + 1);
             GameObject* target = path.empty() ? &root : root.FindChild(path);
             if (!target) {
-                Error(file, optr, &root, "", "", "no child '" + Str(path) + "' in the prefab");
+                Error(file, optr, &root, "", "", "no child " + QuoteText(Str(path)) + " in the prefab");
                 return;
             }
             Component* c = target->GetComponentByName(cls);
@@ -385,8 +388,11 @@ private:
             if (siblings.size() <= before) return;  // the prefab failed; its errors are recorded
             o = siblings.back();
             if (k.name) {
-                if (doc::IsString(*k.name)) o->SetName(Str(doc::StringOf(*k.name)));
-                else Error(file, ptr.Key("name"), o, "", "name", "expected string, got " + doc::TypeName(*k.name));
+                if (!doc::IsString(*k.name))
+                    Error(file, ptr.Key("name"), o, "", "name", "expected string, got " + doc::TypeName(*k.name));
+                else if (const char* why = ObjectNameProblem(Str(doc::StringOf(*k.name))))
+                    Error(file, ptr.Key("name"), parent, "", "name", why);
+                else o->SetName(Str(doc::StringOf(*k.name)));
             }
             Header(k, ptr, *o, file);
             if (k.overrides) Overrides(*k.overrides, ptr.Key("overrides"), *o, file);
@@ -394,6 +400,10 @@ private:
             if (!k.name || !doc::IsString(*k.name)) {
                 Error(file, ptr.Key("name"), parent, "", "name",
                       k.name ? "expected string, got " + doc::TypeName(*k.name) : "an object needs a name");
+                return;
+            }
+            if (const char* why = ObjectNameProblem(Str(doc::StringOf(*k.name)))) {
+                Error(file, ptr.Key("name"), parent, "", "name", why);
                 return;
             }
             o = &scene_.CreateObject(Str(doc::StringOf(*k.name)), parent);
@@ -425,14 +435,14 @@ SceneLoadResult Build(const V& doc, const std::string& file, const std::string& 
     if (!format) return fail("/format", "missing format version (expected " + std::to_string(kSceneFormatVersion) + ")");
     Json scratch;
     const Json& format_value = doc::FieldValue(*format, scratch);
-    if (format_value != kSceneFormatVersion)
+    if (!format_value.is_number_integer() || format_value != kSceneFormatVersion)
         return fail("/format", "format " + format_value.dump() + " is not supported (expected " +
                                    std::to_string(kSceneFormatVersion) + ")");
     doc::ForEachMember(doc, [&](std::string_view key, const V&) {
         if (key == "format" || key == "name" || key == "objects") return;
         std::string ptr = "/";
         AppendEscapedKey(key, ptr);
-        result.errors.push_back({file, std::move(ptr), "", "", "", "unknown key '" + Str(key) + "'"});
+        result.errors.push_back({file, std::move(ptr), "", "", "", "unknown key " + QuoteText(Str(key))});
     });
     std::string name = "Untitled";
     if (const V* n = doc::Member(doc, "name")) {

@@ -1,6 +1,10 @@
 #include "engine/scene/scene_file.h"
 
+#include "engine/core/log.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <unordered_map>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -22,20 +26,59 @@ std::string SceneLoadError::ToString() const {
 
 std::string SceneLoadResult::ErrorText() const {
     std::string out;
-    for (const auto& e : errors) out += e.ToString() + "\n";
+    for (const auto& e : errors) out += OneLine(e.ToString()) + "\n";
+    return out;
+}
+
+const char* ObjectNameProblem(std::string_view name) {
+    if (name.empty()) return "an object name must not be empty";
+    if (name == "." || name == "..") return "an object cannot be named '.' or '..' (paths use them to move)";
+    if (name.find('/') != std::string_view::npos) return "an object name cannot hold '/' (paths use it)";
+    if (name.find_first_not_of(" \t\r\n") == std::string_view::npos) return "an object name must not be blank";
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f) return "an object name must not hold control characters";
+    return nullptr;
+}
+
+std::vector<std::string> DuplicateSiblingNames(const Scene& scene) {
+    std::vector<std::string> out;
+    auto check = [&](const std::vector<GameObject*>& siblings, const std::string& where) {
+        std::unordered_map<std::string_view, int> seen;
+        for (const GameObject* o : siblings) {
+            if (++seen[o->name()] == 2)
+                out.push_back("two objects named " + QuoteText(o->name()) + " " + where +
+                              " (a path reaches only the first)");
+        }
+    };
+    check(scene.roots(), "at the top level");
+    for (const auto& o : scene.objects()) check(o->children(), "under " + QuoteText(o->Path()));
     return out;
 }
 
 bool ReadTextFile(const std::string& path, std::string& out, std::string& error) {
+    if (path.find('\0') != std::string::npos) {
+        error = "a file name holds no NUL character";
+        return false;
+    }
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = QuoteText(path) + " is not a regular file";
+        return false;
+    }
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxSceneFileBytes) {
+        error = QuoteText(path) + " is larger than " + std::to_string(kMaxSceneFileBytes >> 20) + " MiB";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot open '" + path + "'";
+        error = "cannot open " + QuoteText(path);
         return false;
     }
     std::ostringstream ss;
     ss << in.rdbuf();
     if (in.bad()) {
-        error = "cannot read '" + path + "'";
+        error = "cannot read " + QuoteText(path);
         return false;
     }
     out = ss.str();

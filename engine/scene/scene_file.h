@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -62,7 +64,15 @@ private:
     std::string prefab_dir_;
 };
 
-// Reads a whole file; false with error set when it cannot.
+// Why an object cannot carry this name (a path could not reach it), or null when it can.
+const char* ObjectNameProblem(std::string_view name);
+// One message per name that two children of one parent (or two top-level objects) share:
+// loading allows it (ids reach them), but paths reach only the first.
+std::vector<std::string> DuplicateSiblingNames(const Scene& scene);
+
+inline constexpr std::uintmax_t kMaxSceneFileBytes = 64u << 20;
+
+// Reads a whole regular file of at most kMaxSceneFileBytes; false with error set when it cannot.
 bool ReadTextFile(const std::string& path, std::string& out, std::string& error);
 
 }  // namespace st

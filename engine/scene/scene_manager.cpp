@@ -23,14 +23,14 @@ SceneManager::~SceneManager() {
 SceneLoadResult SceneManager::Load(const std::string& name, const LoadProgress& progress) const {
     if (!ValidSceneName(name)) {
         SceneLoadResult r;
-        r.errors.push_back({name, "", "", "", "", "invalid scene name '" + name + "'"});
+        r.errors.push_back({name, "", "", "", "", "invalid scene name " + QuoteText(name)});
         return r;
     }
     SceneLoader loader(PrefabDir());
     SceneLoadResult r = loader.LoadFile(ScenePath(name), progress);
     if (r.scene && r.scene->name() != name) {
         // A file's own name wins only when it matches; the scene is known by its file name.
-        Log::Warning("scene file " + ScenePath(name) + " names itself '" + r.scene->name() + "'");
+        Log::Warning("scene file " + ScenePath(name) + " names itself " + QuoteText(r.scene->name()));
     }
     return r;
 }

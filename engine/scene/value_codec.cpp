@@ -1,5 +1,7 @@
 #include "engine/scene/value_codec.h"
 
+#include "engine/core/log.h"
+
 #include <cstdio>
 
 #include "engine/core/scene.h"
@@ -60,7 +62,7 @@ GameObject* Walk(const Scene& scene, GameObject* start, std::string_view path, s
         if (part.empty() || part == ".") continue;
         if (part == "..") {
             if (top || !cur) {
-                error = "path '" + full + "' goes above the top level";
+                error = "path " + QuoteText(full) + " goes above the top level";
                 return nullptr;
             }
             cur = cur->parent();
@@ -76,12 +78,12 @@ GameObject* Walk(const Scene& scene, GameObject* start, std::string_view path, s
                 ++count;
             }
         if (count == 0) {
-            error = "no object at path '" + full + "'";
+            error = "no object at path " + QuoteText(full);
             return nullptr;
         }
         if (count > 1) {
-            error = "ambiguous path '" + full + "': " + std::to_string(count) + " objects named '" +
-                    std::string(part) + "'" + (top ? " at the top level" : " under '" + cur->Path() + "'") +
+            error = "ambiguous path " + QuoteText(full) + ": " + std::to_string(count) + " objects named '" +
+                    std::string(part) + "'" + (top ? " at the top level" : " under " + QuoteText(cur->Path())) +
                     " (give one an id)";
             return nullptr;
         }
@@ -112,12 +114,12 @@ GameObject* SceneRefs::Resolve(const Json& value, const GameObject* from, std::s
             auto it = ids_->find(id);
             if (it != ids_->end()) return it->second;
         }
-        error = "no object with id '" + id + "'";
+        error = "no object with id " + QuoteText(id);
         return nullptr;
     }
     if (text == "." || text.starts_with("./") || text.starts_with("../") || text == "..") {
         if (!from) {
-            error = "relative path '" + text + "' has no origin";
+            error = "relative path " + QuoteText(text) + " has no origin";
             return nullptr;
         }
         return Walk(scene_, const_cast<GameObject*>(from), text, error);

@@ -78,9 +78,15 @@ std::unique_ptr<SaveStore> SaveStore::Open(const std::filesystem::path& given) {
 
     OpenFault fault = OpenFault::None;
     std::string reason;
-    if (store_file::Inspect(file) == store_file::FileState::NotRegular) {
-        fault = OpenFault::BadFile;
-        reason = "it is not a regular file";
+    // Only a file that was read and found damaged is moved aside: anything else stays where
+    // it is, untouched, and this run keeps its saves in memory.
+    const store_file::FileState state = store_file::Inspect(file);
+    if (state == store_file::FileState::Link) {
+        return OpenInMemory(file, "it is a symbolic link; saves are never written through one");
+    } else if (state == store_file::FileState::NotRegular) {
+        return OpenInMemory(file, "it is not a regular file");
+    } else if (state == store_file::FileState::ReadOnly) {
+        return OpenReadOnly(file);
     } else {
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
         for (;;) {
@@ -89,6 +95,7 @@ std::unique_ptr<SaveStore> SaveStore::Open(const std::filesystem::path& given) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
+    if (fault == OpenFault::ReadOnly) return OpenReadOnly(file);
     if (fault != OpenFault::BadFile) return OpenInMemory(file, reason);
 
     std::string move_error;
@@ -109,7 +116,6 @@ std::unique_ptr<SaveStore> SaveStore::Open(const std::filesystem::path& given) {
 
 std::unique_ptr<SaveStore> SaveStore::TryOpen(const std::filesystem::path& file, OpenFault* fault,
                                               std::string* reason) {
-    const bool existed = store_file::Inspect(file) != store_file::FileState::Missing;
     store_file::MakePrivate(file);
     auto fail = [&](int code, OpenFault kind, std::string why) -> std::unique_ptr<SaveStore> {
         const int primary = code & 0xff;
@@ -124,19 +130,18 @@ std::unique_ptr<SaveStore> SaveStore::TryOpen(const std::filesystem::path& file,
 
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
                              nullptr);
     // From here the store owns the connection and closes it on every return.
     std::unique_ptr<SaveStore> store(new SaveStore(db, file, true));
     if (rc != SQLITE_OK) {
-        // A file that exists but cannot be opened at all counts as unreadable.
-        const bool unreadable = (rc & 0xff) == SQLITE_CANTOPEN && existed;
-        return fail(rc, unreadable ? OpenFault::BadFile : OpenFault::Other, sqlite::LastError(db));
+        // A file that cannot be opened was not read: it is not known to be damaged.
+        return fail(rc, OpenFault::Other, sqlite::LastError(db));
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (sqlite3_db_readonly(db, "main") == 1) {
-        return fail(SQLITE_READONLY, OpenFault::Other, "the file is read-only");
+        return fail(SQLITE_READONLY, OpenFault::ReadOnly, "the file is read-only");
     }
 
     // Everything is checked before anything is written, so a file set aside stays as it was.
@@ -167,6 +172,41 @@ std::unique_ptr<SaveStore> SaveStore::TryOpen(const std::filesystem::path& file,
     if (has_table != "1" && (rc = store->PrepareStatements()) != SQLITE_OK) {
         return fail(rc, OpenFault::Other, sqlite::LastError(db));
     }
+    return store;
+}
+
+std::unique_ptr<SaveStore> SaveStore::OpenReadOnly(const std::filesystem::path& file) {
+    sqlite3* source = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
+    std::string answer;
+    std::string why;
+    if (rc != SQLITE_OK) {
+        why = sqlite::LastError(source);
+    } else if ((rc = PragmaText(source, "PRAGMA quick_check(1)", &answer)) != SQLITE_OK) {
+        why = sqlite::LastError(source);
+    } else if (answer != "ok") {
+        why = "damaged: " + answer;
+    }
+    if (!why.empty()) {
+        sqlite3_close_v2(source);
+        return OpenInMemory(file, "it is read-only and cannot be loaded: " + why);
+    }
+    // The saves are copied into memory: the game reads them and may change them for this run.
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<SaveStore> store(new SaveStore(db, file, false));
+    sqlite3_backup* copy = sqlite3_backup_init(db, "main", source, "main");
+    rc = copy ? sqlite3_backup_step(copy, -1) : sqlite3_errcode(db);
+    if (copy) sqlite3_backup_finish(copy);
+    sqlite3_close_v2(source);
+    std::string message;
+    if ((rc != SQLITE_DONE && rc != SQLITE_OK) || sqlite::Execute(db, kSchema, &message) != SQLITE_OK ||
+        store->PrepareStatements() != SQLITE_OK) {
+        return OpenInMemory(file, "it is read-only and its saves could not be copied: " +
+                                      (message.empty() ? sqlite::LastError(db) : message));
+    }
+    Log::Error("save store: " + Quote(file) +
+               " is read-only; its saves are loaded and this run keeps changes in memory only");
     return store;
 }
 

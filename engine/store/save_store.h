@@ -9,9 +9,11 @@
 //   transaction's Commit, is on disk when the call returns (power loss included).
 // - Several processes may use one file: writers wait up to kBusyTimeoutMs for each other and
 //   transactions take the write lock when they begin, so a save never interleaves with another.
-// - Opening never fails: a corrupt or unreadable file is moved aside with a timestamp suffix and
-//   an empty store is created (one error line); if no file can be used at all the store lives in
-//   memory for this run (one error line) and persistent() is false.
+// - Opening never fails: a file read and found damaged is moved aside with a timestamp suffix and
+//   an empty store is created (one error line). A file that cannot be opened, a symbolic link or
+//   anything but a regular file is left alone and the store lives in memory for this run (one
+//   error line; persistent() is false). A read-only file (no owner write permission) is loaded
+//   read-only into memory: its saves are seen, changes last for this run (one error line).
 // - Main thread only; not thread-safe.
 #include <cstdint>
 #include <filesystem>
@@ -81,10 +83,11 @@ public:
 
 private:
     enum class TxState : std::uint8_t { None, Open, Failed };
-    enum class OpenFault : std::uint8_t { None, BadFile, Busy, Other };
+    enum class OpenFault : std::uint8_t { None, BadFile, Busy, ReadOnly, Other };
     struct Row;
 
     SaveStore(sqlite3* db, std::filesystem::path path, bool persistent);
+    static std::unique_ptr<SaveStore> OpenReadOnly(const std::filesystem::path& file);
     static std::unique_ptr<SaveStore> TryOpen(const std::filesystem::path& file, OpenFault* fault,
                                               std::string* reason);
     int PrepareStatements();

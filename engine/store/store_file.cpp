@@ -38,13 +38,16 @@ bool AnyTaken(const std::string& base) {
 
 FileState Inspect(const std::filesystem::path& file) {
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0)
+    if (::lstat(file.c_str(), &st) != 0)
         return errno == ENOENT ? FileState::Missing : FileState::NotRegular;
-    return S_ISREG(st.st_mode) ? FileState::Regular : FileState::NotRegular;
+    if (S_ISLNK(st.st_mode)) return FileState::Link;
+    if (!S_ISREG(st.st_mode)) return FileState::NotRegular;
+    return (st.st_mode & S_IWUSR) ? FileState::Regular : FileState::ReadOnly;
 }
 
 void MakePrivate(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Read-only access is enough for fchmod, and keeps a read-only file openable.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0) ::fchmod(fd, st.st_mode & 0700);

@@ -1,5 +1,7 @@
 #include "game/director/game_manager.h"
 
+#include <limits>
+
 #include <algorithm>
 
 #include "engine/core/engine.h"
@@ -86,7 +88,7 @@ void GameManager::Update() { StepClock(); }
 // One tick at most per frame, read from unscaled real time: a long frame loses time rather than
 // catching up, and pausing the game's time does not stop the clock.
 void GameManager::StepClock() {
-    ++frameCount;
+    if (frameCount < std::numeric_limits<int>::max()) ++frameCount;  // a scene may start it anywhere
     if (Time::realtimeSinceStartup() - double(prevTime) >= kClockTickSeconds) {
         prevTime = float(Time::realtimeSinceStartup());
         AdvanceClockTick(iHour, iMinute, iSecond);

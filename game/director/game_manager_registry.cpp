@@ -1,5 +1,6 @@
 #include "engine/scene/registry.h"
 #include "game/director/game_manager.h"
+#include "game/director/tables/game_manager_places.h"
 #include "game/persons/person.h"
 #include "game/persons/place_info.h"
 #include "game/player/player_move_controller.h"
@@ -100,6 +101,20 @@ ST_REGISTER(GameManager) {
     c.Op("ShowBannerAds", &GameManager::ShowBannerAds);
     c.Op("HideBannerAds", &GameManager::HideBannerAds);
     c.Op("LoadRewardedAd", &GameManager::LoadRewardedAd);
+}
+
+// The director's teleport places in go-list order: position, heading (degrees) and kind.
+ST_REGISTER_TABLE(Places, "places") {
+    namespace d = game_manager_defaults;
+    Json places = Json::array();
+    for (std::size_t i = 0; i < d::places.size(); ++i) {
+        const Vec3 p = d::places[i];
+        const char* kind = EnumNameOf<PlaceType>(ToInt(d::places_type[i]));
+        places.push_back({{"position", Json::array({p.x, p.y, p.z})},
+                          {"rotation", d::places_rotation[i]},
+                          {"type", kind ? Json(kind) : Json(ToInt(d::places_type[i]))}});
+    }
+    return places;
 }
 
 }  // namespace st::game

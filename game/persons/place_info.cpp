@@ -62,4 +62,13 @@ ST_REGISTER(PlaceInfo) {
     c.Field("restaurant_seatAngleList", &PlaceInfo::restaurant_seatAngleList);
 }
 
+// The default seat and position tables (with the subway entrances) by field name, for the tools
+// that build the town and the scene around them.
+ST_REGISTER_TABLE(Seats, "seats") {
+    const PlaceInfo defaults;
+    Json seats = Json::object();
+    for (const FieldInfo* f : Registry::Get().Fields("PlaceInfo")) seats[f->name] = f->get(defaults);
+    return seats;
+}
+
 }  // namespace st::game

@@ -1,5 +1,7 @@
 #include "game/player/player_move_controller.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -105,7 +107,7 @@ void PlayerMoveController::Damage(int iDamage) {
 }
 
 void PlayerMoveController::Update() {
-    frameCount += 1;
+    if (frameCount < std::numeric_limits<int>::max()) ++frameCount;  // a scene may start it anywhere
     lastAttackTime += Time::deltaTime();
     RefreshLabels();
     ReadFrameRate();

@@ -90,10 +90,8 @@ nlohmann::json DriverProcess::RequestRaw(const std::string& line, double timeout
     }
 }
 
-int DriverProcess::Finish(double timeout) {
+int DriverProcess::Wait(double timeout) {
     if (pid_ <= 0) return -1;
-    close(to_child_);
-    to_child_ = -1;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
     while (std::chrono::steady_clock::now() < deadline) {
         int status = 0;
@@ -105,6 +103,17 @@ int DriverProcess::Finish(double timeout) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return -1;
+}
+
+int DriverProcess::Finish(double timeout) {
+    if (pid_ <= 0) return -1;
+    close(to_child_);
+    to_child_ = -1;
+    return Wait(timeout);
+}
+
+void DriverProcess::Signal(int signal) {
+    if (pid_ > 0) kill(pid_, signal);
 }
 
 }  // namespace st::e2e

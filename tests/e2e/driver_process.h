@@ -24,6 +24,9 @@ public:
     nlohmann::json RequestRaw(const std::string& line, double timeout_seconds = 120);
     // Closes stdin and waits for the exit code (-1 on a signal or timeout).
     int Finish(double timeout_seconds = 30);
+    // Waits for the exit code without closing stdin (-1 on a signal or timeout).
+    int Wait(double timeout_seconds = 30);
+    void Signal(int signal);
 
 private:
     int pid_ = -1;

@@ -3,17 +3,28 @@
 
     python3 tools/scenes/gen_game_scene.py          # write the files
     python3 tools/scenes/gen_game_scene.py --check  # exit 1 if the committed files differ
+        [--program PATH | --registry FILE]          # the program to ask (tools/programdata.py)
 
 Run it again after changing the generator or when a class that the scene uses lands in
-the program: the generator reads the registry blocks (ST_REGISTER) of engine/ and game/
-and writes only the components, fields and button bindings the program registers. What
-it had to leave out is printed at the end ("pending"). The output depends on nothing but
-the repository's files (Python 3 standard library only), so it is the same on every run.
+the program: the generator asks the built program for its registry and tables
+(`schooltown --print-registry`) and writes only the components, fields and button bindings
+the program registers. What it had to leave out is printed at the end ("pending"); a field
+that a registered class does not have is an error and fails the run (also with --check).
+The output depends on nothing but the repository and the program built from it (Python 3
+standard library only), so it is the same on every run.
 """
 
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
+
+import pathlib  # noqa: E402
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+
+import programdata  # noqa: E402
+
+programdata.configure(sys.argv)  # --program / --registry, read before the tables are
 
 from gamescene import cast, director, panels, player, props, scenery, switches, town, vehicles
 from gamescene.cast_prefabs import prefabs
@@ -23,7 +34,7 @@ from gamescene.registry import Registry, repo_root
 
 
 def build(repo):
-    reg = Registry.scan(repo)
+    reg = Registry.from_program()
     ui = panels.Panels(reg)
     canvases = ui.build()
     world, halves = town.world(reg, repo)
@@ -54,15 +65,22 @@ def build(repo):
         canvases,
     ]}
     files = {"assets/scenes/GameScene.json": dumps(scene)}
+    reg.validate(scene)
     for name, prefab in prefabs(reg).items():
+        reg.validate(prefab)
         files[f"assets/prefabs/{name}.json"] = dumps(prefab)
-    return files, reg.pending
+    return files, reg.pending, reg.errors
 
 
 def main(argv):
     check = "--check" in argv[1:]
     repo = repo_root()
-    files, pending = build(repo)
+    files, pending, errors = build(repo)
+    if errors:
+        for what, why in errors:
+            print(f"error: {what}: {why}", file=sys.stderr)
+        print("the program cannot load what the generator would write; nothing written", file=sys.stderr)
+        return 1
     stale = []
     for rel, text in files.items():
         path = repo / rel

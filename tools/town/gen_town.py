@@ -4,6 +4,9 @@
     python3 tools/town/gen_town.py            write the prefab
     python3 tools/town/gen_town.py --check    exit 1 if the committed prefab is out of date
 
+The seats, entrances and places come from the built program (`--program PATH`, see
+tools/programdata.py).
+
 Deterministic: the same description always gives the same bytes. See docs/TOWN.md.
 """
 import argparse
@@ -11,6 +14,11 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+
+import programdata  # noqa: E402
+
+programdata.configure(sys.argv)  # --program / --registry: where the town's tables come from
 
 from townlib import buildings, outdoors, school, seats  # noqa: E402
 from townlib.check import check_targets  # noqa: E402

@@ -45,5 +45,23 @@ TEST(AnimatorComponentTest, DeclaredListLimitsTheStates) {
     EXPECT_FALSE(a.HasState("Run"));
 }
 
+// A scene may list a great many states: they load in linear time (200,000 of them took minutes
+// when every state was checked against all before it), and a repeated name still counts once.
+TEST(AnimatorComponentTest, AHugeStateListLoads) {
+    Engine engine;
+    GameObject& o = engine.scene().CreateObject("Crowd");
+    auto c = std::make_unique<Animator>();
+    std::vector<std::string> names;
+    for (int i = 0; i < 200000; ++i) names.push_back("S" + std::to_string(i));
+    names.push_back("S7");
+    c->states = List<std::string>(std::move(names));
+    c->defaultState = "S199999";
+    Animator& a = static_cast<Animator&>(o.AddComponent(std::move(c)));
+    EXPECT_EQ(a.currentState(), "S199999");
+    EXPECT_TRUE(a.HasState("S123456"));
+    EXPECT_TRUE(a.Play("S7"));
+    EXPECT_FALSE(a.HasState("S200000"));
+}
+
 }  // namespace
 }  // namespace st

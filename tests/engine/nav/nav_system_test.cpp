@@ -71,6 +71,19 @@ TEST_F(NavSystemTest, CachesInTheDataDirectoryByDefault) {
     EXPECT_TRUE(fs::exists(report.cache_file));
 }
 
+TEST_F(NavSystemTest, AnUnwritableCacheIsNotReportedAsStored) {
+    fs::create_directories(cache_dir_);
+    const fs::path blocked = cache_dir_ / "a-file";
+    std::ofstream(blocked) << "x";
+    nav().SetCacheDirectory(blocked / "cache");
+    LogCapture log;
+    const NavBuildReport report = Activate();
+    EXPECT_TRUE(report.has_mesh);
+    EXPECT_FALSE(report.cache_stored);
+    EXPECT_TRUE(log.Contains("navmesh baked into memory")) << ::testing::PrintToString(log.Texts(LogLevel::Info));
+    EXPECT_FALSE(log.Contains("baked into " + blocked.string()));
+}
+
 TEST_F(NavSystemTest, DebugMeshCoversTheFloor) {
     Activate();
     const nav::NavDebugMesh& mesh = nav().DebugMesh();

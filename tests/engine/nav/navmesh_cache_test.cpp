@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+
+#include <cstddef>
+#include <cstring>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -77,6 +82,21 @@ TEST_F(NavMeshCacheTest, DamagedFilesAreRebuiltNeverTrusted) {
     other.key ^= 1;  // a valid file made for other input, under this input's name
     std::vector<std::uint8_t> garbled = bytes;
     garbled[garbled.size() / 3] ^= 0xff;
+    // Damage inside a tile, under a checksum made to match: only the tile checks can tell.
+    auto forged = [&](std::size_t section_offset, std::size_t field_offset, std::vector<std::uint8_t> value) {
+        NavMeshData m = good.mesh;
+        dtMeshHeader h;
+        std::memcpy(&h, m.tiles[0].data.data(), sizeof h);
+        std::size_t at = std::size_t(dtAlign4(sizeof(dtMeshHeader)));
+        if (section_offset >= 1) at += std::size_t(dtAlign4(12 * h.vertCount));
+        if (section_offset >= 2) at += std::size_t(dtAlign4(int(sizeof(dtPoly)) * h.polyCount));
+        if (section_offset >= 3) at += std::size_t(dtAlign4(int(sizeof(dtLink)) * h.maxLinkCount));
+        std::memcpy(m.tiles[0].data.data() + at + field_offset, value.data(), value.size());
+        return SerializeNavMesh(m);
+    };
+    const std::vector<std::uint8_t> far_away = {0, 0, 0x7f, 0x7f};  // a huge float
+    NavMeshData no_tiles = good.mesh;
+    no_tiles.tiles.clear();
     struct Case {
         const char* name;
         std::vector<std::uint8_t> contents;
@@ -88,6 +108,20 @@ TEST_F(NavMeshCacheTest, DamagedFilesAreRebuiltNeverTrusted) {
         {"garbled", garbled, "checksum"},
         {"not a navmesh", std::vector<std::uint8_t>(64, 'x'), "magic"},
         {"other input", SerializeNavMesh(other), "other input"},
+        {"no tiles", SerializeNavMesh(no_tiles), "no tiles"},
+        {"polygon vertex index", forged(1, offsetof(dtPoly, verts), {0xff, 0xff}), "missing vertex"},
+        {"polygon neighbour", forged(1, offsetof(dtPoly, neis), {0x00, 0x70}), "missing neighbour"},
+        {"polygon vertex count", forged(1, offsetof(dtPoly, vertCount), {0xee}), "vertex count"},
+        {"vertex position", forged(0, 0, far_away), "outside its bounds"},
+        {"detail mesh base", forged(3, offsetof(dtPolyDetail, triBase), {0xff, 0xff, 0xff, 0x00}), "detail mesh"},
+        {"tile bounds", [&] {
+             NavMeshData m = good.mesh;
+             dtMeshHeader h;
+             std::memcpy(&h, m.tiles[0].data.data(), sizeof h);
+             h.bmin[0] = h.bmax[0] + 1.0f;  // an inside-out box
+             std::memcpy(m.tiles[0].data.data(), &h, sizeof h);
+             return SerializeNavMesh(m);
+         }(), "not a box"},
     };
     for (const Case& c : cases) {
         Overwrite(good.path, c.contents);

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sys/stat.h>
 
 #include "engine/core/log.h"
 #include "engine/platform/settings.h"
+#include "tests/engine/platform/temp_dir.h"
 
 namespace st::platform {
 namespace {
@@ -48,6 +50,34 @@ TEST(PlatformSettings, AMissingFileIsOneError) {
     const SettingsLoad load = LoadSettings("/nonexistent/settings.json");
     ASSERT_EQ(load.errors.size(), 1u);
     EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+// Only a regular file of bounded size is read: a device or a pipe would never end or never
+// answer, and must not take the start down with it.
+TEST(PlatformSettings, OnlyABoundedRegularFileIsRead) {
+    test::TempDir dir;
+    const std::filesystem::path fifo = dir / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path big = dir / "big.json";
+    std::ofstream(big) << std::string(kMaxSettingsBytes + 10, ' ');
+    struct Case {
+        std::filesystem::path path;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "is not a regular file"},
+        {fifo, "is not a regular file"},
+        {dir.path(), "is not a regular file"},
+        {big, "is larger than 1024 KiB"},
+        {std::string("/etc/hostname\0x", 15), "no NUL character"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const SettingsLoad load = LoadSettings(c.path);
+        ASSERT_EQ(load.errors.size(), 1u) << c.path;
+        EXPECT_NE(load.errors[0].find(c.says), std::string::npos) << load.errors[0];
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
 }
 
 // One change to the shipped document and what it must give.

@@ -106,7 +106,31 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"prefab cycle", R"({"format":1,"objects":[{"prefab":"Loop"}]})", "prefabs nest deeper than 16"},
         ErrorCase{"bad override", R"({"format":1,"objects":[{"prefab":"Student","overrides":{"Head:Marker.iValue":"x"}}]})",
                   "Student/Head: Marker.iValue: expected integer, got string"},
-        ErrorCase{"duplicate id", R"({"format":1,"objects":[{"name":"A","id":"x"},{"name":"B","id":"x"}]})", "duplicate id 'x'"}));
+        ErrorCase{"duplicate id", R"({"format":1,"objects":[{"name":"A","id":"x"},{"name":"B","id":"x"}]})", "duplicate id 'x'"},
+        ErrorCase{"fractional format", R"({"format":1.5,"objects":[]})", "format 1.5 is not supported"},
+        ErrorCase{"format as a float", R"({"format":1.0,"objects":[]})", "is not supported"},
+        ErrorCase{"format as a string", R"({"format":"1","objects":[]})", "is not supported"},
+        // Names a path cannot reach: it splits on "/" and moves with "." and "..".
+        ErrorCase{"slash name", R"({"format":1,"objects":[{"name":"/"}]})", "/objects/0/name: name: an object name cannot hold '/'"},
+        ErrorCase{"dot name", R"({"format":1,"objects":[{"name":"R","children":[{"name":"."}]}]})", "cannot be named '.' or '..'"},
+        ErrorCase{"dot dot name", R"({"format":1,"objects":[{"name":".."}]})", "cannot be named '.' or '..'"},
+        ErrorCase{"empty name", R"({"format":1,"objects":[{"name":""}]})", "must not be empty"},
+        ErrorCase{"blank name", R"({"format":1,"objects":[{"name":" "}]})", "must not be blank"},
+        ErrorCase{"control name", R"({"format":1,"objects":[{"name":"A\nB"}]})", "control characters"},
+        ErrorCase{"prefab renamed to a slash", R"({"format":1,"objects":[{"prefab":"Student","name":"a/b"}]})",
+                  "cannot hold '/'"}));
+
+// Loading allows two siblings of one name (ids reach them); the scene check names each pair.
+TEST(SceneFileTest, DuplicateSiblingNamesAreNamed) {
+    SceneLoadResult r = Load(R"({"format":1,"objects":[{"name":"R","children":[{"name":"X"},{"name":"X"},{"name":"Y"}]},
+                               {"name":"R"},{"name":"S"}]})");
+    ASSERT_TRUE(r.ok()) << r.ErrorText();
+    const std::vector<std::string> found = DuplicateSiblingNames(*r.scene);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_NE(found[0].find("two objects named 'R' at the top level"), std::string::npos) << found[0];
+    EXPECT_NE(found[1].find("two objects named 'X' under 'R'"), std::string::npos) << found[1];
+    EXPECT_TRUE(DuplicateSiblingNames(*Load(R"({"format":1,"objects":[{"name":"A"},{"name":"B"}]})").scene).empty());
+}
 
 TEST(SceneFileTest, PrefabInstancesTakeOverridesAndKeepTheirOwnReferences) {
     SceneLoadResult r = Load(R"({"format":1,"objects":[

@@ -1,9 +1,12 @@
-// A store file that cannot be read is moved aside and an empty store takes its place.
+// A store file read and found damaged is moved aside and an empty store takes its place; one
+// that cannot be opened, a link or a read-only file is left exactly as it was.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/store/save_store.h"
@@ -106,11 +109,90 @@ INSTANTIATE_TEST_SUITE_P(
                                                nullptr, nullptr, nullptr),
                                   SQLITE_OK);
                         sqlite3_close(db);
-                    }},
-        BadFileCase{"ADirectory", [](const fs::path& f) { fs::create_directory(f); }}),
+                    }}),
     [](const ::testing::TestParamInfo<BadFileCase>& param) {
         return std::string(param.param.name);
     });
+
+// Whatever stands at the save path and was not read is never moved, renamed or changed.
+TEST(StoreLeftAlone, WhatCannotBeOpenedStaysAndTheRunSavesInMemory) {
+    test::TempDir dir;
+    const fs::path file = dir / SaveStore::kFileName;
+    const fs::path elsewhere = dir / "elsewhere.sqlite3";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a directory", [&] { fs::create_directory(file); }, "not a regular file"},
+        {"a fifo", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+        {"a symbolic link to a store",
+         [&] {
+             SaveStore::Open(elsewhere)->SaveInt("Level", 4);
+             fs::permissions(elsewhere, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+             fs::create_symlink(elsewhere, file);
+         },
+         "symbolic link"},
+        {"a dangling symbolic link", [&] { fs::create_symlink(dir / "nowhere", file); }, "symbolic link"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(file);
+        fs::remove(elsewhere);
+        c.make();
+        const fs::file_status before = fs::symlink_status(file);
+        LogCapture log;
+        auto store = SaveStore::Open(file);
+        EXPECT_FALSE(store->persistent()) << c.name;
+        EXPECT_TRUE(store->SaveInt("Level", 9)) << c.name;
+        EXPECT_EQ(store->LoadInt("Level"), 9) << c.name;
+        const std::vector<std::string> errors = log.Errors();
+        ASSERT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+        EXPECT_EQ(errors[0].find("moved"), std::string::npos) << errors[0];
+        EXPECT_TRUE(SetAside(dir.path()).empty()) << c.name;
+        EXPECT_EQ(fs::symlink_status(file).type(), before.type()) << c.name;
+        if (fs::exists(elsewhere)) {
+            // The link's target keeps its mode and its saves.
+            EXPECT_EQ(fs::status(elsewhere).permissions() & fs::perms::group_read, fs::perms::group_read);
+            EXPECT_EQ(SaveStore::Open(elsewhere)->LoadInt("Level"), 4);
+        }
+    }
+}
+
+// A read-only save (the player protected it) is read, not replaced: its saves are seen, new
+// ones last for the run, and the file stays as it was. Without owner write permission the file
+// counts as read-only even for root, who could write it anyway.
+TEST(StoreLeftAlone, AReadOnlyFileIsLoadedReadOnly) {
+    for (const fs::perms mode : {fs::perms::owner_read, fs::perms::none}) {
+        test::TempDir dir;
+        const fs::path file = dir / SaveStore::kFileName;
+        {
+            auto store = SaveStore::Open(file);
+            store->SaveInt("Level", 5);
+            store->SaveString("Language", "jp");
+        }
+        fs::permissions(file, mode);
+        const std::string bytes = ReadBytes(file);
+        LogCapture log;
+        auto store = SaveStore::Open(file);
+        EXPECT_FALSE(store->persistent());
+        const bool readable = ::access(file.c_str(), R_OK) == 0;  // mode 000 only for root
+        if (readable) {
+            EXPECT_EQ(store->LoadInt("Level"), 5);
+            EXPECT_EQ(store->LoadString("Language"), "jp");
+            ASSERT_EQ(log.Errors().size(), 1u);
+            EXPECT_NE(log.Errors()[0].find("read-only"), std::string::npos) << log.Errors()[0];
+        }
+        EXPECT_TRUE(store->SaveInt("Level", 6));
+        EXPECT_EQ(store->LoadInt("Level"), 6);
+        store.reset();
+        EXPECT_TRUE(SetAside(dir.path()).empty());
+        EXPECT_EQ(fs::status(file).permissions(), mode);
+        fs::permissions(file, fs::perms::owner_read);
+        EXPECT_TRUE(ReadBytes(file) == bytes);
+    }
+}
 
 TEST(StoreRecoveryAgain, SecondRecoveryInOneSecondGetsItsOwnName) {
     test::TempDir dir;

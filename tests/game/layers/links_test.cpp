@@ -9,6 +9,8 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/value_codec.h"
 #include "game/director/message_data.h"
+#include "engine/physics/collider.h"
+#include "game/persons/person_sensor.h"
 #include "game/persons/vehicle.h"
 #include "tests/game/director/school_scene.h"
 
@@ -72,6 +74,32 @@ TEST(PersonLinks, APersonFindsThePlayerAndTheDirectorThroughTheirLinks) {
     engine.Tick();
     EXPECT_FALSE(teacher.playerMoveController);
     EXPECT_THROW(teacher.playerMoveController->Language(), MissingReference);
+}
+
+// A striking person hurts the player through its link; a striking player hurts the person.
+TEST(PersonLinks, ThePersonSensorStrikesThePlayerThroughItsLinkAndReadsItsState) {
+    Engine engine;
+    Scene& s = engine.scene();
+    GameObject& playerObject = s.CreateObject("Someone", &s.CreateObject("PlayerGroup"));
+    playerObject.SetTag("Player");
+    StandInPlayer& player = playerObject.AddComponent<StandInPlayer>();  // always kicking
+    Collider& body = playerObject.AddComponent<CapsuleCollider>();
+    GameObject& personObject = s.CreateObject("Teacher");
+    Person& teacher = personObject.AddComponent<Person>();
+    teacher.personType = PersonType::Teacher;
+    teacher.attackPower = 30;
+    GameObject& sensorObject = s.CreateObject("PersonSensor", &personObject);
+    PersonSensor& sensor = sensorObject.AddComponent<PersonSensor>();
+    engine.Tick();
+    ASSERT_EQ(sensor.playerMoveController.Get(), &player);
+
+    const int hp = teacher.iHP;
+    teacher.personState = PersonState::Kick;
+    sensor.OnTriggerStay(body);
+    EXPECT_EQ(teacher.iHP, hp - PersonSensor::kPlayerHit);  // the stand-in's State() is Kick
+    teacher.personState = PersonState::Kick;
+    sensor.OnTriggerStay(body);
+    EXPECT_EQ(player.damage, 30);  // one strike: the sensor's counters keep the second back
 }
 
 TEST(PlayerLinks, ThePlayerFindsTheDirectorBelowRootAndItsDamageEndsTheGame) {

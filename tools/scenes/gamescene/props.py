@@ -6,6 +6,8 @@ point carries its ActionEventObject and the tag "ActionObject" on a trigger volu
 volumes start 0.2 above the floor: resting on it they would overlap it every physics step.
 """
 
+import programdata
+
 from . import places
 from .jsonfmt import vec
 from .nodes import obj
@@ -22,7 +24,9 @@ PICKUPS = [(0, (40.0, -0.1, 116.0)), (1, (-110.0, 0, 70.0)), (2, (0.0, -0.12, 51
 ACTION_CLOTH_CHANGE = 7
 ACTION_SIT = 12            # also ACTION_TOILET_PISS
 ACTION_TOILET_STAND_PISS = 13
-CLOTH_NORMAL, CLOTH_BATHING, CLOTH_BATHTOWEL, CLOTH_POOL = 0, 1, 2, 3
+_CLOTHES = programdata.table("clothes")  # the clothes-kind numbers of the program
+CLOTH_NORMAL, CLOTH_BATHING, CLOTH_BATHTOWEL, CLOTH_POOL = (
+    _CLOTHES["CLOTH_NORMAL"], _CLOTHES["CLOTH_BATHING"], _CLOTHES["CLOTH_BATHTOWEL"], _CLOTHES["CLOTH_POOL"])
 
 # Toilet seats for the player: the third row, which no student's number reaches.
 TOILET_SEAT_ENTRIES = [14, 15, 16]

@@ -1,33 +1,17 @@
-"""What the program's class registry holds, read from the sources.
+"""What the program's class registry holds, as the program prints it.
 
-Every class that scene data may name registers itself next to its code with
-ST_REGISTER(Class) { c.Base("..."); c.Field("name", ...); c.Op("name", ...); }.
-The generator reads those blocks so that it only writes components, fields and
-button bindings the program can load; what it had to leave out is collected in
-`Registry.pending` and printed, so a class that lands later is picked up by
-running the generator again.
+Every class that scene data may name registers itself next to its code; `schooltown
+--print-registry` prints those classes with their base, fields and operations (see
+tools/programdata.py). The generator only writes components, fields and button bindings the
+program can load. A class or operation that has not landed yet is left out and collected in
+`Registry.pending` (printed), so it is picked up by running the generator again once it lands; a
+field the generator sets on a class the program registers but that the class does not have is a
+mistake of the generator and collected in `Registry.errors`, which fails the run.
 """
 
 import pathlib
-import re
 
-_REGISTER = re.compile(r"ST_REGISTER\((\w+)\)\s*\{")
-_BASE = re.compile(r'c\.Base\("(\w+)"\)')
-_FIELD = re.compile(r'c\.Field(?:<[^>]*>)?\("(\w+)"')
-_OP = re.compile(r'c\.Op\("(\w+)"')
-
-
-def _block(text, start):
-    """The text from `start` (just after an opening brace) to its closing brace."""
-    depth = 1
-    i = start
-    while i < len(text) and depth:
-        if text[i] == "{":
-            depth += 1
-        elif text[i] == "}":
-            depth -= 1
-        i += 1
-    return text[start:i - 1]
+import programdata
 
 
 class Registry:
@@ -35,21 +19,17 @@ class Registry:
         # name -> {"base": str|None, "fields": set, "ops": set}
         self._classes = classes
         self.pending = []  # (what, why) pairs the generator had to leave out
+        self.errors = []   # (what, why) pairs the program cannot load
 
     @classmethod
-    def scan(cls, repo):
+    def from_program(cls):
         classes = {}
-        for top in ("engine", "game"):
-            for path in sorted((repo / top).rglob("*.cpp")):
-                text = path.read_text(encoding="utf-8")
-                for m in _REGISTER.finditer(text):
-                    body = _block(text, m.end())
-                    base = _BASE.search(body)
-                    classes[m.group(1)] = {
-                        "base": base.group(1) if base else None,
-                        "fields": set(_FIELD.findall(body)),
-                        "ops": set(_OP.findall(body)),
-                    }
+        for name, c in programdata.classes().items():
+            classes[name] = {
+                "base": c.get("base"),
+                "fields": {f["name"] for f in c.get("fields", [])},
+                "ops": {o["name"] for o in c.get("operations", [])},
+            }
         return cls(classes)
 
     def has(self, cls):
@@ -70,6 +50,14 @@ class Registry:
         if (what, why) not in self.pending:
             self.pending.append((what, why))
 
+    def unknown_field(self, cls, field):
+        """A field the generator sets: pending while its class has not landed, an error when the
+        class is registered without it."""
+        if not self.has(cls):
+            self.note(f"{cls}.{field}", "field of a class not registered")
+        elif (f"{cls}.{field}", "no such field") not in self.errors:
+            self.errors.append((f"{cls}.{field}", "no such field"))
+
     def component(self, cls, fields=None, note=""):
         """A component entry with only the registered fields, or None if the class is not
         registered. Everything left out is noted as pending."""
@@ -81,7 +69,7 @@ class Registry:
             if self.has_field(cls, name):
                 kept[name] = value
             else:
-                self.note(f"{cls}.{name}", "field not registered")
+                self.unknown_field(cls, name)
         entry = {"type": cls}
         if kept:
             entry["fields"] = kept
@@ -95,7 +83,7 @@ class Registry:
             if self.has_field(cls, field):
                 kept[key] = value
             else:
-                self.note(f"{cls}.{field}", "field not registered")
+                self.unknown_field(cls, field)
         return kept or None
 
     def binding(self, target, cls, op, arg=None):
@@ -107,6 +95,33 @@ class Registry:
         if arg is not None:
             b["arg"] = arg
         return b
+
+
+    def validate(self, node):
+        """Checks every component and prefab override of a scene or prefab (nested nodes) against
+        the registry, also those written without component(): unknown fields land in `errors`."""
+        if isinstance(node, list):
+            for item in node:
+                self.validate(item)
+            return
+        if not isinstance(node, dict):
+            return
+        for comp in node.get("components", []):
+            cls = comp.get("type")
+            if not self.has(cls):
+                self.errors.append((str(cls), "component class not registered"))
+                continue
+            for field in comp.get("fields", {}):
+                if not self.has_field(cls, field):
+                    self.unknown_field(cls, field)
+        for key in node.get("overrides", {}) or {}:
+            cls, field = key.split(":")[-1].split(".", 1)
+            if self.has(cls) and not self.has_field(cls, field):
+                self.unknown_field(cls, field)
+        for kid in node.get("children", []):
+            self.validate(kid)
+        for top in node.get("objects", []):
+            self.validate(top)
 
 
 def components(*entries):
