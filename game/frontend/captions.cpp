@@ -100,4 +100,11 @@ int ApplyCaptions(Scene& scene, std::int32_t language) {
 
 ST_REGISTER(CaptionLabel) { c.Field("key", &CaptionLabel::key); }
 
+// For the scene generator, which writes each captioned label's English text into the scene.
+ST_REGISTER_TABLE(Captions, "captions") {
+    Json table = Json::object();
+    for (const CaptionEntry& e : kCaptions) table[std::string(e.key)] = {{"en", e.en}, {"jp", e.jp}};
+    return table;
+}
+
 }  // namespace st::game

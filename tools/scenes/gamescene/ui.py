@@ -7,11 +7,10 @@ window 1280 x 720, a wide phone about 1311 x 590) and a layout that fits the ref
 fits everywhere. Everything is anchored to the edge or corner it belongs to.
 """
 
-import re
+import programdata
 
 from .jsonfmt import vec
 from .nodes import obj
-from .registry import repo_root
 
 REFERENCE = (1280, 590)
 
@@ -28,20 +27,14 @@ LEFT, CENTER, RIGHT = (0, 0.5), (0.5, 0.5), (1, 0.5)
 BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (0, 0), (0.5, 0), (1, 0)
 
 
-_CAPTION_ROW = re.compile(r'\{"(\w+)", "([^"]*)", "([^"]*)"\}')
-_captions = None
-
-
 def caption_en(key):
-    """The English caption `key` of the game's caption table (game/frontend/captions.cpp),
-    which the program swaps for the chosen language; the scene shows it until then."""
-    global _captions
-    if _captions is None:
-        text = (repo_root() / "game" / "frontend" / "captions.cpp").read_text(encoding="utf-8")
-        _captions = {m.group(1): m.group(2) for m in _CAPTION_ROW.finditer(text)}
-    if key not in _captions:
-        raise KeyError(f"caption '{key}' is not in game/frontend/captions.cpp")
-    return _captions[key]
+    """The English caption `key` of the game's caption table (game/frontend/captions.cpp, read
+    from the program), which the program swaps for the chosen language; the scene shows it
+    until then."""
+    captions = programdata.table("captions")
+    if key not in captions:
+        raise KeyError(f"caption '{key}' is not in the program's caption table (game/frontend/captions.cpp)")
+    return captions[key]["en"]
 
 
 def captioned(registry, key):
