@@ -1,5 +1,10 @@
 # Warnings for our own targets only: system headers (Bullet, Recast, SDL) stay quiet.
 function(st_target_warnings target)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The fuzz build's clang: warnings stay on but do not stop it (the gcc builds keep -Werror).
+    target_compile_options(${target} PRIVATE -Wall -Wno-unused-private-field)
+    return()
+  endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
                                            -Wno-missing-field-initializers -Werror
                                            # GCC 12 reports std::string concatenation at -O3

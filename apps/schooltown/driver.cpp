@@ -246,6 +246,7 @@ std::string Driver::HandleLine(const std::string& line) {
         reply = it->second(req);
         if (!reply.is_object()) reply = Json::object();
         reply["ok"] = true;
+        if (observer_) observer_(cmd, req);
     } catch (const std::exception& e) {
         reply = {{"ok", false}, {"error", e.what()}};
     }

@@ -28,6 +28,9 @@ public:
     explicit Driver(Engine& engine);
 
     void Add(const std::string& cmd, Handler handler);
+    // Sees each request that succeeded, after it ran (recordings of a run).
+    using RequestObserver = std::function<void(const std::string& cmd, const Json& request)>;
+    void SetRequestObserver(RequestObserver observer) { observer_ = std::move(observer); }
     // Handles one line; returns the reply line (without newline).
     std::string HandleLine(const std::string& line);
     // Reads requests until "quit" or the end of input. Returns the exit code.
@@ -48,6 +51,7 @@ private:
     Json StepFrames(long long frames);
     Engine& engine_;
     std::map<std::string, Handler> handlers_;
+    RequestObserver observer_;
     bool quit_ = false;
 };
 

@@ -37,7 +37,7 @@ A 3D game set in a Japanese school town.
 Options:
   --help                 show this text and exit
   --version              print the version and exit
-  --scene NAME           scene to start (default GameScene)
+  --scene NAME           scene to start (default TitleScene)
   --headless             run without a window (by default the game opens its window:
                          F11 switches fullscreen, F3 shows frame time, draw calls, triangles)
   --fixed-dt DT          deterministic frames of DT seconds each, 0.0001 to 1 (tests, recordings)
@@ -58,6 +58,10 @@ Options:
                          deterministically, write the last one to FILE (PNG) and exit
   --drive                automation driver: JSON requests on stdin, replies on stdout
                          (deterministic at 1/60 s unless --fixed-dt says otherwise)
+  --record FILE          write every input event of the run (devices and driver), the
+                         driver requests that change the game and the run's settings to FILE
+  --replay FILE          play a recording back deterministically, then end (with --drive:
+                         then read requests, to look at the state it reached)
 
 Exit codes:
   0  success
@@ -127,6 +131,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.bake_navmesh)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return std::nullopt;
         } else {
             error = "unknown option " + QuoteText(a, 80) + " (see --help)";
             return std::nullopt;
@@ -134,6 +142,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (!o.screenshot.empty() && (o.drive || o.headless)) {
         error = "--screenshot renders in a hidden window; it does not go with --drive or --headless";
+        return std::nullopt;
+    }
+    if ((!o.record.empty() || !o.replay.empty()) &&
+        (!o.screenshot.empty() || !o.check_scene.empty() || !o.bake_navmesh.empty())) {
+        error = "--record and --replay go with a run: the window, --headless or --drive";
+        return std::nullopt;
+    }
+    if (!o.record.empty() && !o.replay.empty()) {
+        error = "--record and --replay do not go together";
+        return std::nullopt;
+    }
+    if (!o.replay.empty() && (o.fixed_dt || o.scene != "GameScene")) {
+        error = "--replay takes the scene and the frame time from the recording";
         return std::nullopt;
     }
     if (!o.screenshot.empty() && o.frames && *o.frames < 1) {

@@ -23,13 +23,15 @@ struct Options {
     std::optional<long long> frames;   // stop after this many frames
     std::optional<double> seconds;     // stop after this much game time
     std::string log_file;
-    std::string scene = "GameScene";
+    std::string scene = "TitleScene";
     std::string assets;                // asset root override
     std::string data_dir;              // save-store directory override
     std::string settings;              // settings file override
     std::string check_scene;           // validate this file and exit
     std::string bake_navmesh;          // bake this scene's navmesh and exit
     std::string screenshot;            // write a PNG after the frames and exit
+    std::string record;                // write a recording of the run here
+    std::string replay;                // play this recording back
 };
 
 // Parses argv; on failure returns nullopt and sets error.

@@ -6,6 +6,7 @@
 
 #include "apps/schooltown/window_runner_context.h"
 #include "apps/schooltown/window_runner_events.h"
+#include "engine/core/app_control.h"
 #include "engine/core/log.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/scene_manager.h"
@@ -23,7 +24,7 @@ bool OutOfFrames(const Options& o, const Engine& e) {
 
 }  // namespace
 
-int RunWindow(const Options& o, Engine& engine, const StopRequested& stop) {
+int RunWindow(const Options& o, Engine& engine, const StopRequested& stop, const FrameHook& on_frame) {
     std::string error;
     std::unique_ptr<RenderContext> context = RenderContext::Create(engine, render::WindowConfig{}, &error);
     if (context == nullptr) {
@@ -44,12 +45,27 @@ int RunWindow(const Options& o, Engine& engine, const StopRequested& stop) {
 
     auto last = Clock::now();
     bool open = true;
+    bool focused = true;
+    bool confined = false;
+    AppControl& app = engine.System<AppControl>();
     while (open && !OutOfFrames(o, engine) && !(stop && stop())) {
         const auto frame_start = Clock::now();
-        for (const render::WindowEvent& event : c.window().PollEvents()) open = router.Handle(event) && open;
+        for (const render::WindowEvent& event : c.window().PollEvents()) {
+            if (event.type == render::WindowEventType::FocusLost) focused = false;
+            if (event.type == render::WindowEventType::FocusGained) focused = true;
+            open = router.Handle(event) && open;
+        }
         if (!open) break;
-        engine.Tick(std::chrono::duration<float>(frame_start - last).count());
+        const float dt = std::chrono::duration<float>(frame_start - last).count();
+        if (on_frame) on_frame(dt);
+        engine.Tick(dt);
         last = frame_start;
+        if (app.quitRequested()) open = false;
+        // A locked cursor is freed whenever the window loses the focus.
+        if (const bool confine = app.cursorLocked() && focused; confine != confined) {
+            c.window().SetCursorConfined(confine);
+            confined = confine;
+        }
         c.window().SwapBuffers();
         if (!vsync) std::this_thread::sleep_until(frame_start + kFrameWithoutVsync);
     }

@@ -11,8 +11,9 @@
 namespace st::app {
 
 using StopRequested = std::function<bool()>;  // a signal asked the program to end
+using FrameHook = std::function<void(float dt)>;  // sees each frame's length before it runs
 
-int RunWindow(const Options& options, Engine& engine, const StopRequested& stop);
+int RunWindow(const Options& options, Engine& engine, const StopRequested& stop, const FrameHook& on_frame = {});
 int RunScreenshot(const Options& options, Engine& engine);
 
 }  // namespace st::app

@@ -52,6 +52,12 @@ void Input::SetKeyMap(KeyMap key_map) {
 // ---- devices and injection ----
 
 bool Input::Submit(const InputEvent& event, std::string* error) {
+    if (!Queue(event, error)) return false;
+    if (observer_) observer_(event);
+    return true;
+}
+
+bool Input::Queue(const InputEvent& event, std::string* error) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
         if (std::size_t(key->key) >= kKeyCount) return Fail(error, "unknown key code " + std::to_string(int(key->key)));
         if (IsMouseButton(key->key)) {

@@ -20,6 +20,7 @@
 //
 // Touches and the mouse are independent: a finger does not move the mouse pointer.
 #include <bitset>
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
@@ -59,6 +60,9 @@ public:
     // that goes down twice or moves/ups without being down, an unknown axis, a non-finite
     // axis value. Repeats (a key down while already down) are accepted and change nothing.
     bool Submit(const InputEvent& event, std::string* error = nullptr);
+    // Sees every event Submit accepted, as it was given (recordings of a run); empty to stop.
+    using Observer = std::function<void(const InputEvent&)>;
+    void SetObserver(Observer observer) { observer_ = std::move(observer); }
     bool InjectKey(std::string_view key_name, bool down, std::string* error = nullptr);
     bool InjectPointer(PointerPhase phase, glm::vec2 position, int button = 0, std::string* error = nullptr);
     bool InjectTouch(int id, PointerPhase phase, glm::vec2 position, std::string* error = nullptr);
@@ -107,6 +111,7 @@ private:
     };
     using KeySet = std::bitset<kKeyCount>;
 
+    bool Queue(const InputEvent& event, std::string* error);
     void ApplyQueue();
     void UpdateAxes(float dt);
     std::optional<Key> KeyOrWarn(std::string_view name) const;
@@ -128,6 +133,7 @@ private:
 
     // Events not yet applied, and the state they will lead to (for validating new ones).
     std::vector<InputEvent> queue_;
+    Observer observer_;
     KeySet queued_held_;
     glm::vec2 queued_mouse_position_{0.0f};
     bool queued_mouse_known_ = false;

@@ -140,12 +140,6 @@ void Window::ClosePad(const WindowEvent& removed) {
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
-bool Window::SetSize(glm::ivec2 size) {
-    if (size.x <= 0 || size.y <= 0) return false;
-    SDL_SetWindowSize(window_, size.x, size.y);
-    return WindowSize() == size;
-}
-
 bool Window::SetFullscreen(bool on) {
     return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
@@ -157,6 +151,11 @@ bool Window::IsFullscreen() const {
 bool Window::SetVsync(bool on) { return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0; }
 
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void Window::SetCursorConfined(bool on) {
+    SDL_SetWindowGrab(window_, on ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
+}
 
 void Window::SetTextInput(bool on) {
     if (on) {

@@ -41,14 +41,13 @@ public:
     int open_pads() const { return int(pads_.size()); }
     void SwapBuffers();
 
-    // Sets the logical size; false when SDL refuses it (a size that is not positive included).
-    bool SetSize(glm::ivec2 size);
     bool SetFullscreen(bool on);
     bool ToggleFullscreen() { return SetFullscreen(!IsFullscreen()); }
     bool IsFullscreen() const;
     bool SetVsync(bool on);  // false when the driver refuses
     void SetTitle(const std::string& title);
-    void SetTextInput(bool on);  // delivers TextInput events (and an on-screen keyboard on phones)
+    void SetTextInput(bool on);
+    void SetCursorConfined(bool on);  // hidden and kept inside the window (a locked cursor)  // delivers TextInput events (and an on-screen keyboard on phones)
 
     glm::ivec2 WindowSize() const;    // logical size, the unit of the OS
     glm::ivec2 DrawableSize() const;  // pixels of the framebuffer: RenderFrame::target_size

@@ -4,16 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/asset_paths.h"
+#include "engine/scene/scene_name.h"
 
 namespace st {
-namespace {
-bool ValidSceneName(const std::string& name) {
-    if (name.empty() || name.size() > 64) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
-    });
-}
-}  // namespace
 
 SceneManager::~SceneManager() {
     for (auto& l : loads_)
@@ -21,9 +14,11 @@ SceneManager::~SceneManager() {
 }
 
 SceneLoadResult SceneManager::Load(const std::string& name, const LoadProgress& progress) const {
-    if (!ValidSceneName(name)) {
+    if (const std::string problem = SceneNameProblem(name); !problem.empty()) {
         SceneLoadResult r;
-        r.errors.push_back({name, "", "", "", "", "invalid scene name " + QuoteText(name)});
+        // Quoted with its control characters escaped and shortened, so the line stays one line.
+        const std::string shown = QuoteText(name);
+        r.errors.push_back({shown, "", "", "", "", "invalid scene name " + shown + ": " + problem});
         return r;
     }
     SceneLoader loader(PrefabDir());

@@ -93,8 +93,28 @@ public:
     void SwitchBarInner(bool flag);
     void SwitchPoolInner(bool flag);
 
+    // Game over, continue and rewards.
+    static constexpr const char* kTitleScene = "TitleScene";
+    static constexpr int kRewardMoney = 1000;
     // Game over: every person idle, the game UI hidden and the game-over panel shown.
     void ShowGameOver() override;
+    void GoTitle();
+    void Continue();
+    void RestartAd();
+    void ShowRewardedAdContinue();
+    void ShowRewardedCoinGet();
+    void CoinGet();
+    void ShowRewardedAd();
+    void ShowRewardedAd_GetClothes();
+    void ShowRewardedAd_GetHairStyle();
+    void ShowRewardedAd_Continue();
+    void ShowRewardedAd_EarnMoney();
+    void PushContinueButton();
+    void PushEarnMoneyButton();
+    void PushRewardClothesButton();
+    void PushRewardHairStyleButton();
+    // Whether the game-over panel is up.
+    bool IsGameOver() const;
     // The player's language switch writes iLanguage.
     void WriteDirectorLanguage(int language) override { iLanguage = language; }
     // A text table of the MessageData on the object "MessageData".
@@ -177,6 +197,11 @@ public:
 private:
     void InitializeAdServiceBIfNotReady();
     void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const ads::Reward& reward);
+    void HandleShowResultContinue(ads::ShowResult result);
+    void HandleShowResultCoinget(ads::ShowResult result);
+    void KeepReward();
+    void RelievePlayer();
+    void GivePlayerMoney(int yen);
     // Shows or hides a panel; a panel the scene did not set is reported once and skipped.
     void SetShown(const Ref<GameObject>& panel, const char* field, bool shown);
     template <class W>

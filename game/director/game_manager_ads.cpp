@@ -22,8 +22,5 @@ void GameManager::ShowBannerAds() { ads_.ShowBannerAds(bannerAdUnitId); }
 void GameManager::HideBannerAds() { ads_.HideBannerAds(bannerAdUnitId); }
 void GameManager::LoadRewardedAd() { ads_.LoadRewardedAd(); }
 
-void GameManager::OnRewardedAdReceivedRewardEvent(const std::string&, const ads::Reward&) {
-    Log::Info("リワード広告が無事に再生された");
-}
 
 }  // namespace st::game

@@ -95,6 +95,22 @@ ST_REGISTER(GameManager) {
     c.Op("SwitchBarInner", &GameManager::SwitchBarInner);
     c.Op("SwitchPoolInner", &GameManager::SwitchPoolInner);
 
+    c.Op("GoTitle", &GameManager::GoTitle);
+    c.Op("Continue", &GameManager::Continue);
+    c.Op("RestartAd", &GameManager::RestartAd);
+    c.Op("ShowRewardedAdContinue", &GameManager::ShowRewardedAdContinue);
+    c.Op("ShowRewardedCoinGet", &GameManager::ShowRewardedCoinGet);
+    c.Op("CoinGet", &GameManager::CoinGet);
+    c.Op("ShowRewardedAd", &GameManager::ShowRewardedAd);
+    c.Op("ShowRewardedAd_GetClothes", &GameManager::ShowRewardedAd_GetClothes);
+    c.Op("ShowRewardedAd_GetHairStyle", &GameManager::ShowRewardedAd_GetHairStyle);
+    c.Op("ShowRewardedAd_Continue", &GameManager::ShowRewardedAd_Continue);
+    c.Op("ShowRewardedAd_EarnMoney", &GameManager::ShowRewardedAd_EarnMoney);
+    c.Op("PushContinueButton", &GameManager::PushContinueButton);
+    c.Op("PushEarnMoneyButton", &GameManager::PushEarnMoneyButton);
+    c.Op("PushRewardClothesButton", &GameManager::PushRewardClothesButton);
+    c.Op("PushRewardHairStyleButton", &GameManager::PushRewardHairStyleButton);
+
     c.Op("IntegrationAds", &GameManager::IntegrationAds);
     c.Op("InitializeBannerAds", &GameManager::InitializeBannerAds);
     c.Op("InitializeRewardedAds", &GameManager::InitializeRewardedAds);

@@ -1,10 +1,12 @@
 #include "game/director/message_data.h"
 
 #include <span>
+#include <utility>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/registry.h"
+#include "engine/scene/value_codec.h"
 #include "game/director/tables/message_data_defaults.h"
 
 namespace st::game {
@@ -27,6 +29,18 @@ MessageData::MessageData() {
     eventList_jp = ToList(d::eventList_jp);
     personActionList_en = ToList(d::personActionList_en);
     personActionList_jp = ToList(d::personActionList_jp);
+}
+
+std::vector<std::string> MessageData::Table(std::string_view name) const {
+    const std::pair<const char*, const List<std::string>*> tables[] = {
+        {"languageList", &languageList}, {"message_en", &message_en}, {"message_jp", &message_jp},
+        {"goList_en", &goList_en}, {"goList_jp", &goList_jp}, {"eventList_en", &eventList_en},
+        {"eventList_jp", &eventList_jp}, {"personActionList_en", &personActionList_en},
+        {"personActionList_jp", &personActionList_jp},
+    };
+    for (const auto& [table, list] : tables)
+        if (name == table) return list->Items();
+    throw FieldError("MessageData has no text table '" + std::string(name) + "'");
 }
 
 ST_REGISTER(MessageData) {

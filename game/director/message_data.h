@@ -6,14 +6,16 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/list.h"
+#include "game/shared/text_tables.h"
 
 namespace st::game {
 
-class MessageData : public Behaviour {
+class MessageData : public Behaviour, public TextTables {
     ST_COMPONENT(MessageData)
 public:
     MessageData();
     bool WantsFrameSteps() const override { return false; }  // data only
+    std::vector<std::string> Table(std::string_view name) const override;
 
     List<std::string> languageList;
     List<std::string> message_en;

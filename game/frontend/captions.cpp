@@ -42,10 +42,16 @@ constexpr CaptionEntry kCaptions[] = {
     {"Command4", "Meeting room 2F", "会議室2Fへ"},
     {"Command5", "Everyone to the restaurant", "全員レストランへ"},
     {"Command6", "Students to the toilet", "生徒をトイレへ"},
+    // The menu's rewarded ads
+    {"AdsTitle", "Ads", "広告"},
+    {"ClothesAd", "Clothes (ad)", "広告で衣服"},
+    {"HairStyleAd", "Hairstyle (ad)", "広告で髪型"},
     // Game over
     {"GameOver", "GAME OVER", "ゲームオーバー"},
     {"ToTitle", "Title", "タイトルへ"},
     {"ContinueAd", "Continue (ad)", "広告を見て再開"},
+    {"ContinueVideo", "Continue (video)", "動画を見て再開"},
+    {"CoinVideo", "1000 yen (video)", "動画で1000円"},
     // Shops
     {"Restaurant", "Restaurant", "レストラン"},
     {"Restaurant0", "Curry rice 500 yen", "カレー 500円"},

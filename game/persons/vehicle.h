@@ -44,6 +44,7 @@ public:
     VehicleType Kind() const override { return vehicleType; }
     std::optional<VehicleSeat> FirstSeat() const override;
     GameObject& Object() const override { return gameObject(); }
+    bool IsAbleRide() const override { return isAbleRide; }
 
 private:
     // Whether the route can be driven; a broken one is reported once and the vehicle stays.

@@ -3,14 +3,17 @@
 // number (the clothes switch shows the model with the wanted number); CharacterModel and
 // SwitchWear are markers that scenes place on model parts.
 #include "engine/core/behaviour.h"
+#include "game/shared/character_link.h"
 
 namespace st::game {
 
-class Character : public Behaviour {
+class Character : public Behaviour, public CharacterLink {
     ST_COMPONENT(Character)
 public:
     int iCharacterNo = 0;
     bool WantsFrameSteps() const override { return false; }
+    int CharacterNo() const override { return iCharacterNo; }
+    GameObject& Object() const override { return gameObject(); }
 };
 
 class CharacterModel : public Behaviour {

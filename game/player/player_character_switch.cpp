@@ -31,6 +31,13 @@ void PlayerMoveController::SwitchCharacterByNo(int n) {
     GameObject& shown = characterList[iSelectedCharacterId]->gameObject();
     leftHand = shown.GetComponentInChildren<LeftHand>();
     rightHand = shown.GetComponentInChildren<RightHand>();
+    // A weapon in the hand moves to the new model's hand, or it would hang hidden on the old one.
+    if (doesWeaponHave && rightHand && rightWeapon) {
+        GameObject& holder = rightWeapon->gameObject();
+        holder.SetParent(&rightHand->gameObject(), false);
+        holder.transform().SetLocalPosition(Vec3(0, 0, 0));
+        holder.transform().SetLocalEulerAngles(Vec3(0, 180, 0));
+    }
 }
 
 void PlayerMoveController::SwitchCharacterCloth(int kind) {

@@ -6,6 +6,7 @@
 #include "game/frontend/captions.h"
 #include "game/player/player_move_controller.h"
 #include "game/shared/language.h"
+#include "game/shared/text_tables.h"
 #include "engine/store/store_system.h"
 
 namespace st::game {
@@ -14,8 +15,8 @@ namespace {
 constexpr const char* kLanguageKey = "iLanguage";
 
 // A text table as a checked list named after its field, so a short table reports itself.
-List<std::string> Table(const DirectorLink& texts, const char* name) {
-    List<std::string> table(texts.Table(name));
+List<std::string> Table(const PlayerMoveController& player, const char* name) {
+    List<std::string> table(player.TextTable(name));
     table.SetLabel(name);
     return table;
 }
@@ -33,7 +34,7 @@ void PlayerMoveController::LoadLanguage() {
 }
 
 void PlayerMoveController::SetLanguage() {
-    const DirectorLink& texts = director();
+    const PlayerMoveController& texts = *this;
     textChangeLanguage->text = Table(texts, "languageList")[iLanguage];
     ApplyCaptions(gameObject().scene(), iLanguage);
     if (!IsKnownLanguage(iLanguage)) return;
@@ -47,10 +48,19 @@ void PlayerMoveController::SetLanguage() {
 }
 
 void PlayerMoveController::ChangeLanguage() {
-    const int names = int(director().Table("languageList").size());
+    const int names = int(TextTable("languageList").size());
     iLanguage = iLanguage + 1 < names ? iLanguage + 1 : 0;
     director().WriteDirectorLanguage(iLanguage);
     SetLanguage();
+}
+
+std::vector<std::string> PlayerMoveController::TextTable(std::string_view name) const {
+    // A stand-in director of a test answers for the tables; in a scene they are on the
+    // "MessageData" object, which a scene without a director (the player's own test scene)
+    // has too.
+    if (director_) return director_->Table(name);
+    const Ref<TextTables> tables = messageData->GetComponent<TextTables>();
+    return tables->Table(name);
 }
 
 void PlayerMoveController::SaveLanguage() {

@@ -13,6 +13,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/touch_pad.h"
 #include "game/frontend/information.h"
+#include "game/player/action_event_object.h"
 #include "game/player/player_animations.h"
 #include "game/player/player_labels.h"
 #include "game/player/player_physics.h"
@@ -93,19 +94,6 @@ DirectorLink& PlayerMoveController::director() const {
 
 Vec3 PlayerMoveController::Position() const { return transform().position(); }
 
-void PlayerMoveController::Damage(int iDamage) {
-    Log::Info("Player Damage: Before HP:" + std::to_string(iHp));
-    iHp -= iDamage;
-    Log::Info("Player Damage: After  HP:" + std::to_string(iHp));
-    if (iHp <= 0) {
-        iHp = 0;
-        SetStateAndPlay(PlayerState::Die, "Down");
-        director().ShowGameOver();
-    } else {
-        SetStateAndPlay(PlayerState::Damage, "Damage");
-    }
-}
-
 void PlayerMoveController::Update() {
     if (frameCount < std::numeric_limits<int>::max()) ++frameCount;  // a scene may start it anywhere
     lastAttackTime += Time::deltaTime();
@@ -147,7 +135,7 @@ void PlayerMoveController::ReadFrameRate() {
 
 bool PlayerMoveController::RidesBus() const {
     // A rider whose vehicle reference is gone rides nothing that could be a bus.
-    const VehicleLink* vehicle = targetVehicle.Get();
+    const VehicleLink* vehicle = RiddenVehicle();
     return isVehicleRide && vehicle && vehicle->Kind() == VehicleType::Bus;
 }
 
@@ -158,7 +146,7 @@ void PlayerMoveController::MoveByStick(const StickReading& stick) {
     const Vec3 velocity = physics.BodyVelocity(body);
     if (stick.pressed) {
         if (isVehicleRide) {
-            if (VehicleLink* vehicle = targetVehicle.Get()) vehicle->Object().transform().SetLocalRotation(Quat(1, 0, 0, 0));
+            if (VehicleLink* vehicle = RiddenVehicle()) vehicle->Object().transform().SetLocalRotation(Quat(1, 0, 0, 0));
         }
         Transform& model = _characternode->transform();
         const Quat toward = LookRotation(Vec3(stick.value.x, 0, stick.value.y), kUp);
@@ -253,7 +241,6 @@ ST_REGISTER(PlayerMoveController) {
     c.Field("fps", &PlayerMoveController::fps);
     c.Field("continuousRightController", &PlayerMoveController::continuousRightController);
 
-    // currentActionObject joins the registry with its class.
     c.Field("characterList", &PlayerMoveController::characterList);
     c.Field("iSelectedCharacterNo", &PlayerMoveController::iSelectedCharacterNo);
     c.Field("iSelectedCharacterId", &PlayerMoveController::iSelectedCharacterId);
@@ -281,6 +268,7 @@ ST_REGISTER(PlayerMoveController) {
 
     c.Field("targetPerson", &PlayerMoveController::targetPerson);
     c.Field("targetVehicle", &PlayerMoveController::targetVehicle);
+    c.Field("currentActionObject", &PlayerMoveController::currentActionObject);
     c.Field("isVehicleRide", &PlayerMoveController::isVehicleRide);
     c.Field("root", &PlayerMoveController::root);
     c.Field("vehicles", &PlayerMoveController::vehicles);
@@ -330,6 +318,26 @@ ST_REGISTER(PlayerMoveController) {
     c.Op("ChangeLanguage", &PlayerMoveController::ChangeLanguage);
     c.Op("SaveLanguage", &PlayerMoveController::SaveLanguage);
     c.Op("ContinuousRightController", &PlayerMoveController::ContinuousRightController);
+
+    c.Op("PushButtonA", &PlayerMoveController::PushButtonA);
+    c.Op("PushButtonB", &PlayerMoveController::PushButtonB);
+    c.Op("SwitchWeapon", &PlayerMoveController::SwitchWeapon);
+    c.Op("PushButtonX", &PlayerMoveController::PushButtonX);
+    c.Op("PushButtonY", &PlayerMoveController::PushButtonY);
+    c.Op("Sit", &PlayerMoveController::Sit);
+    c.Op("Damage", &PlayerMoveController::Damage);
+    c.Op("Die", &PlayerMoveController::Die);
+    c.Op("Relieve", &PlayerMoveController::Relieve);
+    c.Op("GetMoney", &PlayerMoveController::GetMoney);
+    c.Op("GoPlace", &PlayerMoveController::GoPlace);
+    c.Op("ShowComment", &PlayerMoveController::ShowComment);
+    c.Op("CloseComment", &PlayerMoveController::CloseComment);
+    c.Op("ShowMessage", &PlayerMoveController::ShowMessage);
+    c.Op("CloseMessage", &PlayerMoveController::CloseMessage);
+    c.Op("DisplaySerif", &PlayerMoveController::DisplaySerif);
+    c.Op("ShowPersonInfo", &PlayerMoveController::ShowPersonInfo);
+    c.Op("ClosePersonInfo", &PlayerMoveController::ClosePersonInfo);
+    c.Op("ActionPerson", &PlayerMoveController::ActionPerson);
 }
 
 }  // namespace st::game

@@ -6,6 +6,8 @@
 // PersonLink and vehicles through VehicleLink. The director reads and writes its figures.
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
@@ -171,6 +173,51 @@ public:
     // Whether a weapon is in the hand (held and present).
     bool WeaponInHand() const;
 
+    // Buttons: A kicks, B takes or puts away a weapon, X gets on or off a vehicle, uses the
+    // action point and opens the person's information, Y is a placeholder.
+    void PushButtonA();
+    void PushButtonB();
+    void SwitchWeapon(int iSwitchWeapon);
+    void PushButtonX();
+    void PushButtonY();
+
+    // Seats used by the action points. Sit_Chair takes three arguments, so no button binds it.
+    void Sit();
+    void Sit_Chair(int iShopId, Vec3 targetPosition, Vec3 targetRotation);
+
+    // Hit points and money, called by the persons' sensors (Damage, below) and the director.
+    void Die();
+    void Relieve();
+    void GetMoney(int getMoney);
+    void GoPlace(int iPlaceNo);
+
+    // What the player is next to: its own trigger notices persons' sensors, weapon pickups and
+    // action points by their tags.
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    // The comment box (arriving at an action point) and the message button.
+    void ShowComment(std::string comment);
+    void CloseComment();
+    void ShowMessage(std::string message);
+    void CloseMessage();
+    void DisplaySerif(std::string) {}  // the player has no speech bubble
+
+    // The person information panel and the actions on the target person.
+    void ShowPersonInfo();
+    void ClosePersonInfo();
+    void ActionPerson(int iActionNo);
+
+    // Action points entered and left; both the player's trigger and the point's own trigger
+    // report here. While several points are entered the latest one is current; leaving one
+    // falls back to the latest of those still entered. Returns the point now current.
+    ActionEventObject* ActionPointEntered(ActionEventObject& point);
+    ActionEventObject* ActionPointLeft(ActionEventObject& point);
+    // The vehicle being ridden: kept apart from targetVehicle, which the sensor clears on lost
+    // contact, so that a rider can always get off. Else targetVehicle.
+    VehicleLink* RiddenVehicle() const;
+
     // What persons see of the player.
     PlayerState State() const override { return playerState; }
     Vec3 Position() const override;
@@ -180,6 +227,9 @@ public:
 
     // A stand-in for the director that start-up finds below "Root" (tests).
     void UseDirectorLink(std::unique_ptr<DirectorLink> link) { director_ = std::move(link); }
+    // A text table by its field name, from the stand-in director if one was given, else from
+    // the TextTables on messageData.
+    std::vector<std::string> TextTable(std::string_view name) const;
     // The stand-in if one was given, else gameManager (a missing one ends the call).
     DirectorLink& director() const;
 
@@ -190,8 +240,22 @@ private:
     void ApplyStateChoice();
     void SetStateAndPlay(PlayerState state, const char* animation);
     bool RidesBus() const;
+    void GetOffVehicle();
+    void GetOnVehicle(VehicleLink& vehicle);
+    void UseActionPoint();
+    void PutAwayWeapon();
+    void TakeWeapon(const Weapon& pickup);
+    // The target person if it is still there to act on (set, not destroyed and shown); else
+    // the latest person still near, or none.
+    PersonLink* PresentTarget();
 
     std::unique_ptr<DirectorLink> director_;  // a stand-in, or none
+    Ref<VehicleLink> riddenVehicle_;
+    // Volumes the player is inside, oldest first, so that leaving one of two overlapping
+    // volumes falls back to the other instead of losing the target.
+    std::vector<Ref<PersonLink>> personsNear_;
+    std::vector<Ref<Weapon>> weaponsNear_;
+    std::vector<Ref<ActionEventObject>> actionPointsNear_;
     int rightPadListener_ = 0;  // the subscription to the right pad's event, 0 for none
 };
 

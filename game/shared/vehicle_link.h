@@ -27,6 +27,8 @@ public:
     // The boarding seat (entry 0 of the seat lists); none for a vehicle without seats.
     virtual std::optional<VehicleSeat> FirstSeat() const = 0;
     virtual GameObject& Object() const = 0;
+    // Whether the vehicle says it can be boarded now (isAbleRide); boarding does not ask.
+    virtual bool IsAbleRide() const = 0;
 };
 
 }  // namespace st::game

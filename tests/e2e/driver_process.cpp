@@ -18,7 +18,7 @@ namespace st::e2e {
 
 std::string ProgramPath() { return std::string(ST_BINARY_DIR) + "/apps/schooltown/schooltown"; }
 
-DriverProcess::DriverProcess(std::vector<std::string> extra, std::vector<std::string> env) {
+DriverProcess::DriverProcess(std::vector<std::string> extra, std::vector<std::string> env, const std::string& stderr_file) {
     int in_pipe[2], out_pipe[2];
     if (pipe2(in_pipe, O_CLOEXEC) != 0) return;
     if (pipe2(out_pipe, O_CLOEXEC) != 0) {
@@ -30,6 +30,8 @@ DriverProcess::DriverProcess(std::vector<std::string> extra, std::vector<std::st
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+    if (!stderr_file.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
     std::vector<std::string> args = {ProgramPath(), "--drive"};
     args.insert(args.end(), extra.begin(), extra.end());

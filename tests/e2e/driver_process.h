@@ -12,13 +12,16 @@ std::string ProgramPath();  // the built schooltown
 
 class DriverProcess {
 public:
-    // extra: more arguments after --drive; env: extra NAME=VALUE entries.
-    explicit DriverProcess(std::vector<std::string> extra = {}, std::vector<std::string> env = {});
+    // extra: more arguments after --drive; env: extra NAME=VALUE entries; stderr_file: where
+    // the program's stderr goes (empty: this process's stderr).
+    explicit DriverProcess(std::vector<std::string> extra = {}, std::vector<std::string> env = {},
+                           const std::string& stderr_file = {});
     ~DriverProcess();
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    int pid() const { return pid_; }
     // Sends one request line and waits for its reply (up to timeout_seconds).
     nlohmann::json Request(const nlohmann::json& request, double timeout_seconds = 120);
     nlohmann::json RequestRaw(const std::string& line, double timeout_seconds = 120);

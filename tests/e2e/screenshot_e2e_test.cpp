@@ -194,13 +194,18 @@ TEST(ScreenshotE2E, DriverTakesScreenshotsOfTheCurrentScene) {
     const std::string requests = json{{"cmd", "load"}, {"scene", "RenderTest"}}.dump() + "\n" +
                                  json{{"cmd", "step"}, {"frames", 3}}.dump() + "\n" +
                                  json{{"cmd", "screenshot"}, {"file", png.string()}}.dump() + "\n" +
-                                 json{{"cmd", "screenshot"}}.dump() + "\n" + json{{"cmd", "quit"}}.dump() + "\n";
+                                 json{{"cmd", "screenshot"}}.dump() + "\n" +
+                                 json{{"cmd", "screenshot"}, {"file", (dir / "phone.png").string()}, {"width", 800},
+                                      {"height", 600}}.dump() + "\n" +
+                                 json{{"cmd", "screenshot"}, {"file", (dir / "tiny.png").string()}, {"width", 10},
+                                      {"height", 600}}.dump() + "\n" +
+                                 json{{"cmd", "quit"}}.dump() + "\n";
     const ProgramRun run = RunOnDisplay(dir, {"--drive"}, requests);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     std::vector<json> replies;
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);) replies.push_back(json::parse(line));
-    ASSERT_EQ(replies.size(), 5u) << run.out;
+    ASSERT_EQ(replies.size(), 7u) << run.out;
     const json& shot = replies[2];
     if (shot["ok"] == false && shot["error"].get<std::string>().find(kNoContext) != std::string::npos) {
         GTEST_SKIP() << shot["error"];
@@ -214,6 +219,17 @@ TEST(ScreenshotE2E, DriverTakesScreenshotsOfTheCurrentScene) {
     EXPECT_TRUE(Near(p.At(kLabelX + 3, kLabelY + 3), kPanel[0], kPanel[1], kPanel[2], 6));
     EXPECT_EQ(replies[3]["ok"], false);
     EXPECT_NE(replies[3]["error"].get<std::string>().find("\"file\""), std::string::npos);
+    // Another size: a window of that size, and the picture the UI laid out for it.
+    ASSERT_EQ(replies[4]["ok"], true) << replies[4];
+    EXPECT_EQ(replies[4]["width"], 800);
+    EXPECT_EQ(replies[4]["height"], 600);
+    Picture phone;
+    ASSERT_TRUE(LoadPng(dir / "phone.png", phone));
+    EXPECT_EQ(phone.width, 800);
+    EXPECT_EQ(phone.height, 600);
+    EXPECT_EQ(replies[5]["ok"], false);
+    EXPECT_NE(replies[5]["error"].get<std::string>().find("\"width\" must be 64"), std::string::npos) << replies[5];
+    EXPECT_FALSE(fs::exists(dir / "tiny.png"));
 }
 
 TEST(ScreenshotE2E, DriverAnswersWithAnErrorWhenNoContextCanBeMade) {
@@ -353,7 +369,7 @@ TEST(ScreenshotE2E, EveryPanelFitsTheScreenAtEverySizeInBothLanguages) {
                                 std::to_string(language) + " " + (*panel ? panel : "main panel"));
                 if (language == 0 && std::string(panel) == "DisplayCanvasMenu") {
                     menu_shots.push_back(dir / ("menu-" + std::to_string(size[0]) + "x" + std::to_string(size[1]) + ".png"));
-                    add({{"cmd", "screenshot"}, {"file", menu_shots.back().string()}});
+                    add({{"cmd", "screenshot"}, {"file", menu_shots.back().string()}, {"width", size[0]}, {"height", size[1]}});
                     add({{"cmd", "layout"}});
                     where.push_back("after the screenshot at " + std::to_string(size[0]) + "x" + std::to_string(size[1]));
                 }
@@ -411,6 +427,84 @@ TEST(ScreenshotE2E, EveryPanelFitsTheScreenAtEverySizeInBothLanguages) {
         for (const auto& [px, py] : {std::pair{x + 3, y + 3}, {x + cw - 4, y + 3}, {x + 3, y + ch - 4}, {x + cw - 4, y + ch - 4}})
             EXPECT_TRUE(White(p.At(px, py))) << menu_shots[s] << " inside the Close button at " << px << "," << py;
         EXPECT_FALSE(White(p.At(x - 4, y + ch / 2))) << menu_shots[s] << " left of the Close button";
+    }
+}
+
+// A button of the front-end screens at the reference resolution (the screenshot's 1280 x 590
+// drawable is laid out at scale 1): orange, captioned "START" above "スタート" in dark ink.
+struct StartButton {
+    int x, y, w, h;  // pixels, top left, y down
+};
+bool Orange(const unsigned char* c) { return c[0] > 220 && c[1] > 130 && c[1] < 190 && c[2] < 90; }
+bool Ink(const unsigned char* c) { return c[0] < 80 && c[1] < 80 && c[2] < 90; }
+
+// Ink pixels in rows [y0, y1) of the button and the centre of their columns.
+std::pair<int, double> InkIn(const Picture& p, const StartButton& b, int y0, int y1) {
+    int ink = 0;
+    long long xs = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = b.x; x < b.x + b.w; ++x) {
+            if (!Ink(p.At(x, y))) continue;
+            ++ink;
+            xs += x;
+        }
+    }
+    return {ink, ink ? double(xs) / ink : 0.0};
+}
+
+void ExpectStartButton(const Picture& p, const StartButton& b) {
+    for (const auto& [x, y] : {std::pair{b.x + 3, b.y + 3}, {b.x + b.w - 4, b.y + 3}, {b.x + 3, b.y + b.h - 4},
+                               {b.x + b.w - 4, b.y + b.h - 4}}) {
+        EXPECT_TRUE(Orange(p.At(x, y))) << "inside the start button at " << x << "," << y;
+    }
+    EXPECT_FALSE(Orange(p.At(b.x - 4, b.y + b.h / 2))) << "left of the start button";
+    // "START" in the upper part, "スタート" below it, both centred.
+    const auto [latin, latin_x] = InkIn(p, b, b.y, b.y + b.h * 58 / 100);
+    const auto [kana, kana_x] = InkIn(p, b, b.y + b.h * 60 / 100, b.y + b.h);
+    EXPECT_GT(latin, 600) << "the START glyphs are drawn";
+    EXPECT_GT(kana, 150) << "the Japanese glyphs are drawn";
+    EXPECT_NEAR(latin_x, b.x + b.w / 2.0, 10.0);
+    EXPECT_NEAR(kana_x, b.x + b.w / 2.0, 10.0);
+}
+
+// Not blank: the sky at the top and many colours.
+void ExpectAScene(const Picture& p) {
+    int sky = 0;
+    std::set<int> colours;
+    for (int y = 0; y < p.height; y += 3) {
+        for (int x = 0; x < p.width; x += 3) {
+            const unsigned char* c = p.At(x, y);
+            sky += c[2] > 170 && c[2] > c[0] + 40;
+            colours.insert((c[0] >> 3) << 10 | (c[1] >> 3) << 5 | (c[2] >> 3));
+        }
+    }
+    EXPECT_GT(sky, 1000);
+    EXPECT_GT(colours.size(), 100u);
+}
+
+TEST(ScreenshotE2E, FrontEndScreensShowTheirStartButtonsWithBothCaptions) {
+    const struct {
+        const char* scene;
+        StartButton start;
+    } screens[] = {
+        {"TitleScene", {480, 590 - 56 - 110, 320, 110}},
+        {"CharacterSelectScene", {480, 590 - 40 - 110, 320, 110}},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.scene);
+        const fs::path dir = WorkDir(s.scene);
+        const fs::path png = dir / "screen.png";
+        const ProgramRun run = RunOnDisplay(
+            dir, {"--screenshot", png.string(), "--frames", "10", "--scene", s.scene, "--data-dir", dir.string()});
+        if (run.exit_code != 0 && run.err.find(kNoContext) != std::string::npos) GTEST_SKIP() << run.err;
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+        Picture p;
+        ASSERT_TRUE(LoadPng(png, p)) << stbi_failure_reason();
+        ASSERT_EQ(p.width, 1280);
+        ASSERT_EQ(p.height, 590);
+        ExpectAScene(p);
+        ExpectStartButton(p, s.start);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <limits>
 #include <string>
 #include <vector>
@@ -26,11 +28,26 @@ std::vector<std::string> ShippedScenes() {
     return names;
 }
 
+// The error lines accepted as intended or as known, listed faults (shared with the monkey).
+std::vector<std::regex> AcceptedErrors() {
+    std::vector<std::regex> out;
+    std::ifstream in(std::string(ST_SOURCE_DIR) + "/tests/monkey/expected_errors.txt");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') out.emplace_back(line);
+    return out;
+}
+
 std::vector<std::string> ErrorLines(DriverProcess& p) {
+    static const std::vector<std::regex> accepted = AcceptedErrors();
     std::vector<std::string> errors;
     const json log = p.Request({{"cmd", "log"}, {"since", 0}});
-    for (const auto& line : log["lines"])
-        if (line["error"] == true) errors.push_back(line["text"].get<std::string>());
+    for (const auto& line : log["lines"]) {
+        if (line["error"] != true) continue;
+        const std::string text = line["text"].get<std::string>();
+        bool known = false;
+        for (const std::regex& r : accepted) known = known || std::regex_search(text, r);
+        if (!known) errors.push_back(text);
+    }
     return errors;
 }
 

@@ -27,6 +27,18 @@ std::optional<PointerRay> CameraPointerRay(const RenderWorld& world, Vec2 pixel,
     return ray;
 }
 
+std::optional<Vec2> CameraScreenPoint(const RenderWorld& world, const Vec3& point, Vec2 screen) {
+    const Camera* camera = world.ActiveCamera();
+    if (!camera || screen.x <= 0 || screen.y <= 0) return std::nullopt;
+    const Transform& t = camera->gameObject().transform();
+    const Vec3 local = glm::inverse(t.rotation()) * (point - t.position());
+    if (!(local.z > 1e-6f)) return std::nullopt;
+    const float tan_half = std::tan(glm::radians(camera->UsedFieldOfView()) * 0.5f);
+    const float ndc_x = local.x / (local.z * tan_half * (screen.x / screen.y));
+    const float ndc_y = local.y / (local.z * tan_half);
+    return Vec2((ndc_x + 1.0f) * 0.5f * screen.x, (1.0f - ndc_y) * 0.5f * screen.y);
+}
+
 void InstallCameraPointerRay(Engine& engine) {
     engine.System<PhysicsSystem>().SetPointerRaySource([&engine]() -> std::optional<PointerRay> {
         const RenderWorld* world = engine.FindSystem<RenderWorld>();

@@ -32,6 +32,17 @@ TEST(CameraPointerRayTest, PixelsMapToRaysThroughTheActiveCamera) {
     ASSERT_TRUE(right);
     EXPECT_LT(right->direction.z, -0.5f);
     EXPECT_FALSE(CameraPointerRay(world, {0, 0}, {0, 0}));
+
+    // The screen point of a world point is where the ray through that pixel passes it.
+    for (const Vec3 point : {Vec3(7, 3, -12), Vec3(20, -1, -4), Vec3(1, 2, -10)}) {
+        const auto pixel = CameraScreenPoint(world, point, {1280, 590});
+        ASSERT_TRUE(pixel);
+        const auto ray = CameraPointerRay(world, *pixel, {1280, 590});
+        ASSERT_TRUE(ray);
+        const Vec3 to_point = point - ray->origin;
+        EXPECT_NEAR(glm::length(glm::cross(glm::normalize(to_point), ray->direction)), 0.0f, 1e-4f);
+    }
+    EXPECT_FALSE(CameraScreenPoint(world, {-5, 2, -10}, {1280, 590}));  // behind the camera
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/asset_paths.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_name.h"
 #include "tests/engine/scene/sample_components.h"
 
 namespace st::test {
@@ -87,6 +88,30 @@ TEST_F(SceneManagerTest, StaticsSurviveWhileObjectsAndSequencesOfTheOldSceneAreG
     EXPECT_FALSE(old.Valid());
     EXPECT_EQ(engine.RunningSequenceCount(), 0u);
     EXPECT_EQ(Sample::s_survivor, survivors + 1);  // the new scene's Sample started; the count stayed
+}
+
+
+TEST_F(SceneManagerTest, NamesWithSpacesLoadAndNamesThatLeaveTheScenesDirectoryDoNot) {
+    std::string errors;
+    ASSERT_TRUE(scenes.LoadSceneNow("Demo 5 Structure 5", &errors)) << errors;
+    EXPECT_NE(engine.scene().Find("Marker"), nullptr);
+    for (const std::string& bad : std::vector<std::string>{"", "../scenes/Small", "scenes/Small", "..", "a\\b", std::string("Sm\0all", 6),
+                                  "Small\n", " Small", "Small ", std::string(kMaxSceneNameBytes + 1, 'a')}) {
+        LogCapture log;
+        errors.clear();
+        EXPECT_FALSE(scenes.LoadSceneNow(bad, &errors)) << bad;
+        EXPECT_NE(errors.find("invalid scene name"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find('\n'), errors.size() - 1) << "one line: " << errors;
+        EXPECT_NE(engine.scene().Find("Marker"), nullptr) << "the current scene stays";
+    }
+}
+
+TEST(SceneNames, WrittenNamesPassAndPathsDoNot) {
+    for (const char* good : {"GameScene", "Structure 01", "Structure_06", "Demo 1 Structure 1",
+                             "Props Furniture and Textures Demo", "学校", "a.b", "it's-1"})
+        EXPECT_EQ(SceneNameProblem(good), "") << good;
+    for (const char* bad : {"a/b", "/etc/passwd", "..\\x", "x..", "\t", "\x7f"})
+        EXPECT_NE(SceneNameProblem(bad), "") << bad;
 }
 
 }  // namespace

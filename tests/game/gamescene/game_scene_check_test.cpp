@@ -353,9 +353,10 @@ TEST_F(GameSceneCheck, WeaponPickupsForEachKindAndTheHolderWithItsModels) {
 }
 
 // Toilet seats (12), a standing toilet (13), a changing place (7) for each clothes kind and
-// chairs (12) among the chair objects the director shows.
+// chairs (12) among the chair objects the director shows. A changing place switches clothes on
+// arrival and shows no comment, so its volume is not tagged for the player's trigger.
 TEST_F(GameSceneCheck, ActionPointsOfEveryKindAreTaggedVolumes) {
-    const std::vector<GameObject*> points = Tagged(At("ActionPoints"), "ActionObject");
+    const std::vector<GameObject*> points = ChildrenOf(scene(), "ActionPoints");
     const std::vector<GameObject*> chairs = Tagged(At("ChairObjects"), "ActionObject");
     EXPECT_EQ(director().chairObjects.Get(), &At("ChairObjects"));
     ASSERT_GE(chairs.size(), 4u);
@@ -368,6 +369,7 @@ TEST_F(GameSceneCheck, ActionPointsOfEveryKindAreTaggedVolumes) {
         ASSERT_NE(a, nullptr) << p->Path();
         const int id = FieldValue(*a, "iActionId").get<int>();
         ids.insert(id);
+        EXPECT_EQ(p->CompareTag("ActionObject"), id != 7) << p->Path();
         if (id == 7) clothes.insert(FieldValue(*a, "iClothId").get<int>());
     }
     EXPECT_GE(ids.count(12), 1u);

@@ -132,7 +132,9 @@ TEST(PlayerLinks, ThePlayerFindsTheDirectorBelowRootAndItsDamageEndsTheGame) {
     EXPECT_TRUE(log.Contains("Player Damage: After  HP:-10"));
 
     // Without a director the call ends with the missing reference, after the player is down.
+    // (A dead player takes no more hits, so the player is up again first.)
     player.gameManager.Reset();
+    player.Relieve();
     player.iHp = 5;
     EXPECT_THROW(player.Damage(10), MissingReference);
     EXPECT_EQ(player.iHp, 0);

@@ -41,8 +41,8 @@ public:
     }
     void ShowGameOver() override { ++*gameOvers; }
     void WriteDirectorLanguage(int language) override { *directorLanguage = language; }
-    void DisplayComment(std::string comment) override { *this->comment = std::move(comment); }
-    void CloseComment() override { this->comment->clear(); }
+    void DisplayComment(std::string comment) override { comments->push_back(std::move(comment)); }
+    void CloseComment() override { comments->push_back("<closed>"); }
     std::vector<std::string> Table(std::string_view name) const override {
         auto it = tables.find(std::string(name));
         if (it == tables.end()) throw FieldError("no table " + std::string(name));
@@ -52,7 +52,8 @@ public:
     // Shared with the test, which keeps them after the controller owns the link.
     std::shared_ptr<int> gameOvers = std::make_shared<int>(0);
     std::shared_ptr<int> directorLanguage = std::make_shared<int>(-1);
-    std::shared_ptr<std::string> comment = std::make_shared<std::string>();  // the comment box shown
+    // The director's comment box: each text shown, "<closed>" for each close.
+    std::shared_ptr<std::vector<std::string>> comments = std::make_shared<std::vector<std::string>>();
     std::map<std::string, std::vector<std::string>> tables;
 
 private:
@@ -65,7 +66,8 @@ private:
 inline const List<std::string>& PlayerAnimationStates() {
     static const List<std::string> states{
         "Idle", "Walk", "Run", "Sit", "Kick", "Damage", "Down", "Die", "Gun_Run", "Gun_walk", "Gun_Shot",
-        "Rifle_Run", "Rifle_walk", "Rifle_Shoot", "RPG_Run", "RPG_walk", "RPG_Shoot"};
+        "Rifle_Run", "Rifle_walk", "Rifle_Shoot", "RPG_Run", "RPG_walk", "RPG_Shoot", "Greet", "Greet_01",
+        "Refuse_01", "ShakeHand", "HandsShake", "Kiss", "Hug"};
     return states;
 }
 
@@ -143,6 +145,37 @@ public:
         for (int i = 0; i < 3; ++i) p.textGoList.Add(&Label(canvasObject, "Go" + std::to_string(i)));
         for (int i = 0; i < 5; ++i) p.textEventList.Add(&Label(canvasObject, "Event" + std::to_string(i)));
         for (int i = 0; i < 7; ++i) p.textPersonActionList.Add(&Label(canvasObject, "Action" + std::to_string(i)));
+
+        // The weapon holder under Root with a pistol, a rifle and a launcher.
+        holder = &s.CreateObject("WeaponHolder", root);
+        holder->AddComponent<RightWeapon>();
+        const WeaponType kinds[] = {WeaponType::Pistol, WeaponType::Rifle, WeaponType::RPG};
+        for (int i = 0; i < 3; ++i) {
+            Weapon& model = s.CreateObject("Weapon" + std::to_string(i), holder).AddComponent<Weapon>();
+            model.iWeaponNo = i;
+            model.weaponType = kinds[i];
+            p.weaponList.Add(&model);
+        }
+        holder->SetActive(false);
+
+        // The comment box, the message button and the person information labels.
+        GameObject& comment = s.CreateObject("ImageComment", &canvasObject);
+        p.imageComment = &comment.AddComponent<Image>();
+        p.textComment = &Label(comment, "TextComment");
+        GameObject& message = s.CreateObject("ButtonMessage", &canvasObject);
+        p.buttonMessage = &message.AddComponent<Button>();
+        p.textMessage = &Label(message, "TextMessage");
+        GameObject& info = *p.canvasPersonInfo;
+        p.textTargetPersonInfo = &Label(info, "Info");
+        p.textTargetPersonName = &Label(info, "Name");
+        p.textTargetPersonNo = &Label(info, "No");
+        p.textTargetPersonHp = &Label(info, "Hp");
+        p.textTargetPersonMoney = &Label(info, "Money");
+        p.textTargetPersonToilet = &Label(info, "Toilet");
+        p.textTargetPersonFriendship = &Label(info, "Friendship");
+        p.textTargetPersonRelationship = &Label(info, "Relationship");
+        vehicles = &s.CreateObject("Vehicles");
+        p.character = &s.CreateObject("VehicleMount", player);
     }
 
     ~PlayerScene() { ::unsetenv("SCHOOLTOWN_DATA_DIR"); }
@@ -185,6 +218,8 @@ public:
     GameObject* root = nullptr;
     GameObject* player = nullptr;
     GameObject* modelRoot = nullptr;
+    GameObject* holder = nullptr;    // the weapon holder (RightWeapon)
+    GameObject* vehicles = nullptr;  // "Vehicles"
     PhysicsBody* body = nullptr;
     std::vector<GameObject*> models;
     ScriptedStick* stick = nullptr;

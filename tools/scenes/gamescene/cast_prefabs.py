@@ -6,6 +6,7 @@ Teacher and Police prefabs (person, agent, animated body); the game scene adds t
 two child prefabs below to each of them.
 """
 
+from .layers import LAYER_PERSON_SENSOR, LAYER_PLAYER
 from .looks import figure
 from .nodes import obj, instance
 from .ui import image, text
@@ -62,7 +63,9 @@ def sensor(reg):
     half = round(MELEE_REACH - PLAYER_RADIUS + 0.05, 2)
     return _prefab(obj(
         "PersonSensor",
-        reg.component("BoxCollider", {"isTrigger": True, "size": [2 * half, 0.5, 2 * half], "center": [0, 1.3, 0]},
+        reg.component("BoxCollider", {"isTrigger": True, "size": [2 * half, 0.5, 2 * half], "center": [0, 1.3, 0],
+                                      # Meets only the player's layer: no pairs with other sensors or the town.
+                                      "layer": LAYER_PERSON_SENSOR, "layerMask": 1 << LAYER_PLAYER},
                       "the sensor is a tagged object without a volume until colliders load from scene files"),
         reg.component("PersonSensor", note="the sensor's behaviour comes with person combat"),
         tag="PersonSensor"))

@@ -108,6 +108,19 @@ class Panels:
         events = [button(self.reg, f"Event{i}", caption, rect(TOP_RIGHT, (-20, -96 - i * 52), (300, 46)),
                          [self.gm("ExecutionEvent", i)], 18)
                   for i, caption in enumerate(texts.EVENT_LIST_EN)]
+        # The other ad offers, in the free row under the go list.
+        rewards = obj("Rewards", {"type": "UiRect", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1],
+                                                               "anchoredPosition": [16, -370], "sizeDelta": [-356, 84]}},
+                      children=[label("Title", None, rect(TOP_LEFT, (4, 0), (400, 30)), 18, registry=self.reg,
+                                      key="AdsTitle")] + [
+            button(self.reg, name, None,
+                   {"type": "UiRect", "fields": {"anchorMin": [i / 3, 1], "anchorMax": [(i + 1) / 3, 1], "pivot": [0.5, 1],
+                                                 "anchoredPosition": [0, -34], "sizeDelta": [-8, 50]}},
+                   [self.gm(op)], 16, key=key)
+            for i, (name, key, op) in enumerate((
+                ("ButtonCoinGet", "CoinVideo", "ShowRewardedCoinGet"),
+                ("ButtonRewardClothes", "ClothesAd", "PushRewardClothesButton"),
+                ("ButtonRewardHairStyle", "HairStyleAd", "PushRewardHairStyleButton")))])
         settings = obj("Settings", rect(TOP_RIGHT, (-20, -366), (300, 152)), children=[
             button(self.reg, "ButtonLanguage", "English", rect(TOP_LEFT, (0, 0), (300, 46)),
                    [self.player("ChangeLanguage")], 18),
@@ -121,6 +134,7 @@ class Panels:
             self.close(self.gm("CloseCavasMenu")),
             label("GoTitle", None, rect(TOP_LEFT, (20, -60), (400, 30)), 18, registry=self.reg, key="GoTo"),
             go_list,
+            rewards,
             label("EventTitle", None, rect(TOP_RIGHT, (-20, -60), (300, 30)), 18, registry=self.reg, key="Events"),
             *events,
             settings,
@@ -155,11 +169,12 @@ class Panels:
     def person_info(self):
         p = f"{ROOT}/CanvasPersonInfo"
         names = ["Info", "Name", "No", "Hp", "Money", "Toilet", "Friendship", "Relationship"]
-        # The captions stand until the information panel shows a person.
-        lines = [label(f"TextTargetPerson{n}", None, rect(TOP_LEFT, (18, -10 - 40 * i), (324, 38)), 26 if i == 0 else 19,
-                       registry=self.reg, key=("InfoTitle" if n == "Info" else "Info" + n))
+        # The captions stand until the information panel shows a person. Below the player's
+        # status and frame rate (which end 150 units down), one line each.
+        lines = [label(f"TextTargetPerson{n}", None, rect(TOP_LEFT, (18, -8 - 38 * i), (364, 36)), 26 if i == 0 else 19,
+                       wrap=False, registry=self.reg, key=("InfoTitle" if n == "Info" else "Info" + n))
                  for i, n in enumerate(names)]
-        info = obj("Info", rect(LEFT, (16, 0), (360, 400), pivot=(0, 0.5)), image(PANEL), children=lines + [
+        info = obj("Info", rect(TOP_LEFT, (16, -156), (400, 380)), image(PANEL), children=lines + [
             button(self.reg, "ButtonClose", None, rect(BOTTOM, (0, 10), (200, 46)),
                    [self.player("ClosePersonInfo")], 17, key="Close", shortcut="Cancel")])
         actions = []
@@ -188,6 +203,11 @@ class Panels:
                    [self.gm("GoTitle")], 24, key="ToTitle"),
             button(self.reg, "ButtonContinue", None, rect(CENTER, (170, -60), (300, 80), pivot=(0.5, 0.5)),
                    [self.gm("PushContinueButton")], 24, ACCENT, WHITE, key="ContinueAd"),
+            # Service B's videos: a continue, and 1000 yen (which also continues when no video plays).
+            button(self.reg, "ButtonRestartAd", None, rect(CENTER, (-170, -160), (300, 80), pivot=(0.5, 0.5)),
+                   [self.gm("RestartAd")], 24, key="ContinueVideo"),
+            button(self.reg, "ButtonCoinGet", None, rect(CENTER, (170, -160), (300, 80), pivot=(0.5, 0.5)),
+                   [self.gm("ShowRewardedCoinGet")], 24, key="CoinVideo"),
         ], active=False)
 
     def shop(self, name, ref, title, items, close_op):
@@ -207,10 +227,11 @@ class Panels:
 
     def overlay(self):
         p = f"{ROOT}/CanvasOverlay"
-        message = button(self.reg, "ButtonMessage", "", rect(TOP, (0, -130), (520, 96)), [self.gm("CloseMessage")], 22,
+        message = button(self.reg, "ButtonMessage", "", rect(TOP, (0, -130), (520, 96)),
+                         [self.player("CloseMessage"), self.gm("CloseMessage")], 22,
                          [0.1, 0.12, 0.2, 0.92], WHITE, label_name="TextMessage", shortcut="Cancel")
         # Between the left pad and the shoot button, clear of the shop and command windows.
-        comment = obj("ImageComment", rect(BOTTOM, (0, 12), (290, 64)), image([1, 1, 0.94, 0.94], raycast=False),
+        comment = obj("ImageComment", rect(BOTTOM, (0, 12), (410, 64)), image([1, 1, 0.94, 0.94], raycast=False),
                       children=[obj("TextComment", fill(8, 3, 8, 3), text("", 18, INK, "MiddleCenter"))])
         self.refs.update({"buttonMessage": f"{p}/ButtonMessage", "textMessage": f"{p}/ButtonMessage/TextMessage",
                           "imageComment": f"{p}/ImageComment", "textComment": f"{p}/ImageComment/TextComment"})

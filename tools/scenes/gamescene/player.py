@@ -10,6 +10,7 @@ ridden bike or car (hung under VehicleMount) carries them along.
 
 from . import places
 from .jsonfmt import vec
+from .layers import LAYER_PLAYER
 from .looks import figure
 from .nodes import obj
 from .props import weapon_list
@@ -101,14 +102,16 @@ def player_group(reg, ui):
         reg.component("PlayerMoveController", fields),
         reg.component("PhysicsBody", {"mass": 60, "useGravity": True, "freezeRotation": True}),
         None if reg.has("PhysicsBody") else reg.component("PlayerMove", WALKER),
-        reg.component("CapsuleCollider", {"radius": 0.35, "height": 1.7, "center": [0, 0.85, 0]}),
+        reg.component("CapsuleCollider", {"radius": 0.35, "height": 1.7, "center": [0, 0.85, 0],
+                                          "layer": LAYER_PLAYER}),
         tag="Player", position=START, rotation=(0, START_HEADING, 0),
         children=[
             obj("Models", children=[_model(reg, n, c) for n, c in MODELS]),
             obj("Head", position=(0, 1.6, 0)),
             obj("VehicleMount"),
             obj("PlayerSensor",
-                reg.component("SphereCollider", {"isTrigger": True, "radius": 1.3, "center": [0, 1.5, 0]}),
+                reg.component("SphereCollider", {"isTrigger": True, "radius": 1.3, "center": [0, 1.5, 0],
+                                                 "layer": LAYER_PLAYER}),
                 reg.component("PlayerSensor", note="the vehicle sensor is a tagged object without its behaviour"),
                 tag="PlayerSensor"),
         ] + [_camera(reg, *c) for c in CAMERAS])

@@ -2,7 +2,8 @@
 toilet, changing places for every clothes kind and the chairs.
 
 A pickup carries its Weapon and the tag "WeaponSensor" on a trigger volume; an action
-point carries its ActionEventObject and the tag "ActionObject" on a trigger volume. The
+point carries its ActionEventObject and the tag "ActionObject" on a trigger volume (a
+changing place carries no tag: it switches clothes on arrival and shows no comment). The
 volumes start 0.2 above the floor: resting on it they would overlap it every physics step.
 """
 
@@ -80,7 +81,7 @@ def pickups(reg):
 
 
 def _action_point(reg, name, position, heading, action, message, title, cloth=0, size=(1.0, 1.6, 1.0),
-                  mesh=None):
+                  mesh=None, tag="ActionObject"):
     fields = {"title": title, "message": message, "iCost": 0, "iActionId": action, "iItemNo": 0, "iShopId": 0,
               "iClothId": cloth, "iVehicleId": 0, "targetPosition": vec(*position),
               "targetRotation": [0, heading, 0]}
@@ -89,7 +90,7 @@ def _action_point(reg, name, position, heading, action, message, title, cloth=0,
                reg.component("ActionObject"),
                reg.component("BoxCollider", {"isTrigger": True, "size": vec(*size), "center": vec(0, size[1] / 2 + 0.2, 0)}),
                mesh,
-               tag="ActionObject", position=position, rotation=(0, heading, 0))
+               tag=tag, position=position, rotation=(0, heading, 0))
 
 
 def _seat_mesh(reg, color):
@@ -106,9 +107,11 @@ def action_points(reg):
     pos, heading = places.toilet_seat(STANDING_TOILET_ENTRY)
     kids.append(_action_point(reg, "StandingToilet", pos, heading, ACTION_TOILET_STAND_PISS,
                               "Use the urinal with X / Xで小便器", "Urinal"))
+    # A changing place works by walking in and shows no comment: its volume is not tagged
+    # "ActionObject", so only the point's own trigger (which switches the clothes) answers.
     for name, cloth, pos, heading, message in CHANGING:
         kids.append(_action_point(reg, name, pos, heading, ACTION_CLOTH_CHANGE, message, "Changing place",
-                                  cloth, size=(1.6, 2.0, 1.6),
+                                  cloth, size=(1.6, 2.0, 1.6), tag=None,
                                   mesh=reg.component("MeshRenderer", {"mesh": "Plane", "color": [0.3, 0.6, 0.9, 0.6],
                                                                       "scale": [1.6, 1, 1.6], "offset": [0, 0.02, 0]})))
     return obj("ActionPoints", children=kids)

@@ -9,6 +9,7 @@ walk straight to their seats, upper floors included.
 
 import json
 
+from . import prop_players
 from .nodes import instance, obj
 
 HALVES = ("schoolInternal", "schoolOutside")
@@ -47,7 +48,8 @@ def world(reg, repo):
             if not found:
                 raise SystemExit(f"assets/prefabs/Town.json has no object named {half}")
             paths[half] = "World/" + found
-        return obj("World", children=[instance("Town", "Town"), _sun(reg)]), paths
+        town = instance("Town", "Town", overrides=prop_players.overrides(reg, root))
+        return obj("World", children=[town, _sun(reg)]), paths
     reg.note("Town prefab", "assets/prefabs/Town.json is not there yet; a flat ground stands in")
     ground = obj("Ground",
                  reg.component("MeshRenderer", {"mesh": "Box", "color": [0.45, 0.58, 0.38, 1]}),

@@ -71,11 +71,11 @@ def text(value, size=18, color=WHITE, align="MiddleCenter", wrap=True):
     return {"type": "Text", "fields": f}
 
 
-def label(name, value, r, size=18, color=WHITE, align="MiddleLeft", active=None, registry=None, key=None):
+def label(name, value, r, size=18, color=WHITE, align="MiddleLeft", active=None, wrap=True, registry=None, key=None):
     """A text; with a caption `key` (and the registry) it shows that caption of the table."""
     if key is not None:
-        return obj(name, r, text(caption_en(key), size, color, align), captioned(registry, key), active=active)
-    return obj(name, r, text(value, size, color, align), active=active)
+        return obj(name, r, text(caption_en(key), size, color, align, wrap), captioned(registry, key), active=active)
+    return obj(name, r, text(value, size, color, align, wrap), active=active)
 
 
 def button(registry, name, caption, r, bindings, size=18, color=BUTTON, ink=INK, active=None,

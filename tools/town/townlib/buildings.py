@@ -56,6 +56,7 @@ def restaurant(g):
 def dojo(g):
     rect = Rect(-9, 40, 3, 52)
     top = shell(g, rect, 0.15, 3.6, P.DOJO_WALL, P.TATAMI, P.DARK_ROOF, doors=[("S", -5.2, 1.6)],
+                door_behaviour="Shoji_DoorSlide",
                 roof=False)
     _pitched_roof(g, rect, top, 20.0, P.DARK_ROOF, P.DOJO_WALL)
     g.box_span("shrineShelf", 2.3, 1.7, 45.0, 2.85, 1.95, 48.0, P.DOJO_WOOD, Kind.PROP)

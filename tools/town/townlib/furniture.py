@@ -1,7 +1,10 @@
 """Furniture and small props. Seat-bound pieces keep the seat point itself free: the desk or
 table stands in front of it (in the heading's direction), the chair just behind it, so a person
 walking to the seat can stand exactly there."""
+import itertools
+
 from . import palette as P
+from . import props
 from .pieces import forward
 from .prefab import Kind
 
@@ -53,14 +56,19 @@ def monitor(g, name, x, z, top, facing, color=P.TV):
     g.box(name, (x, top + 0.22, z), (sx, 0.36, sz), color, Kind.PROP)
 
 
-def tv_set(g, name, x, y, z, facing, width=1.1):
-    """A TV on a wall bracket (bottom at y), screen turned towards `facing`."""
+_programmes = itertools.cycle(props.TV_PROGRAMMES)
+
+
+def tv_set(g, name, x, y, z, facing, width=1.1, programme=None):
+    """A TV on a wall bracket (bottom at y), screen turned towards `facing`, showing its
+    programme (the next of the four in turn unless given) until it is switched off."""
     f = forward(facing)
     sx, sz = _footprint(f, 0.12, width)
-    g.box(name, (x, y + 0.33, z), (sx, 0.66, sz), P.TV, Kind.PROP)
+    body = g.box(name, (x, y + 0.33, z), (sx, 0.66, sz), P.TV, Kind.PROP)
     ix, iz = _footprint(f, 0.02, width - 0.1)
-    g.box(name + "Screen", (x + f[0] * 0.065, y + 0.35, z + f[1] * 0.065), (ix, 0.56, iz),
-          P.SCREEN, Kind.DECOR)
+    screen = g.box(name + "Screen", (x + f[0] * 0.065, y + 0.35, z + f[1] * 0.065), (ix, 0.56, iz),
+                   P.SCREEN, Kind.DECOR)
+    props.tv(body, screen, programme or next(_programmes))
 
 
 def sink_with_tap(g, name, x, z, floor_top, facing, width=0.55):
@@ -68,8 +76,11 @@ def sink_with_tap(g, name, x, z, floor_top, facing, width=0.55):
     f = forward(facing)
     sx, sz = _footprint(f, 0.45, width)
     g.box(name, (x, floor_top + 0.42, z), (sx, 0.84, sz), P.SINK, Kind.SOLID)
-    g.box(name + "Tap", (x + f[0] * 0.16, floor_top + 0.93, z + f[1] * 0.16), (0.07, 0.18, 0.07),
-          P.TAP, Kind.PROP)
+    tap = g.box(name + "Tap", (x + f[0] * 0.16, floor_top + 0.93, z + f[1] * 0.16), (0.07, 0.18, 0.07),
+                P.TAP, Kind.PROP)
+    water = g.box(name + "Water", (x + f[0] * 0.09, floor_top + 0.8, z + f[1] * 0.09), (0.03, 0.2, 0.03),
+                  P.WATER, Kind.DECOR)
+    props.tap(tap, water)
 
 
 def shelf(g, name, x0, z0, x1, z1, floor_top, height=1.8, color=P.SHELF, books=True):

@@ -2,6 +2,7 @@
 import math
 
 from . import palette as P
+from . import props
 from .geometry import Opening, Rect, subtract, wall_pieces
 from .prefab import Kind
 
@@ -13,6 +14,7 @@ from .prefab import Kind
 STEP_RISE_MAX = 0.18
 STEP_RUN = 0.33
 DOOR_HEIGHT = 2.2
+SWING = props.SWING_DEGREES
 
 
 def forward(heading):
@@ -41,7 +43,7 @@ def wall(g, name, along, fixed, a, b, y0, y1, color, thickness=0.2, doors=(), ki
 
 
 def windows(g, name, along, fixed, a, b, y0, y1, side, thickness, avoid=(), width=1.8,
-            spacing=2.6, color=P.WINDOW, frame=True):
+            spacing=2.6, color=P.WINDOW, frame=True, operable=False):
     """Window panes drawn on one face of a wall (side +1 or -1 along the wall's normal), spread
     evenly over a..b, skipping the stretches in `avoid` ((lo, hi) along the wall)."""
     n = int((b - a - 0.6) // spacing)
@@ -59,17 +61,20 @@ def windows(g, name, along, fixed, a, b, y0, y1, side, thickness, avoid=(), widt
             fx0, fx1, fy0, fy1 = lo - 0.08, hi + 0.08, y0 - 0.08, y1 + 0.08
             _pane(g, f"{name}Frame_{k}", along, offset + side * -0.005, fx0, fx1, fy0, fy1,
                   0.03, P.FRAME)
-        # The pane has a collider so that a window behaviour can catch the pointer on it.
-        _pane(g, f"{name}_{k}", along, offset + side * 0.025, lo, hi, y0, y1, 0.03, color,
-              Kind.PROP)
+        # The pane has a collider so that a window behaviour can catch the pointer on it; an
+        # operable one (seen from inside) slides half its width along the wall.
+        pane = _pane(g, f"{name}_{k}", along, offset + side * 0.025, lo, hi, y0, y1, 0.03, color,
+                     Kind.PROP)
+        if operable:
+            shift = width * 0.45
+            props.two_way(pane, "Window_Slide", slide=(shift, 0, 0) if along == "x" else (0, 0, shift))
         k += 1
 
 
 def _pane(g, name, along, at, lo, hi, y0, y1, t, color, kind=Kind.DECOR):
     if along == "x":
-        g.box_span(name, lo, y0, at - t / 2, hi, y1, at + t / 2, color, kind)
-    else:
-        g.box_span(name, at - t / 2, y0, lo, at + t / 2, y1, hi, color, kind)
+        return g.box_span(name, lo, y0, at - t / 2, hi, y1, at + t / 2, color, kind)
+    return g.box_span(name, at - t / 2, y0, lo, at + t / 2, y1, hi, color, kind)
 
 
 def floor(g, name, rect, top, color, thickness=0.3, holes=()):
@@ -154,22 +159,30 @@ SIDES = ("N", "S", "E", "W")
 
 
 def sliding_door(g, name, along, fixed, at, width, floor_top, side, color=P.DOOR,
-                 wall_thickness=0.2):
-    """An open sliding door: the panel pushed aside along the wall face next to its opening. It
-    has a collider (for a door behaviour to catch the pointer) but leaves navigation alone."""
+                 wall_thickness=0.2, behaviour="SlideDoor"):
+    """A door panel closing its opening on the wall face toward `side`, with its behaviour: a
+    sliding door opens along the wall, a hinged one (FlipOpenClose, FlipOpenClose1) swings
+    toward `side` about the edge at the opening's lower end. Its collider catches the pointer
+    and stops the player while it is shut; navigation ignores it."""
     off = fixed + side * (wall_thickness / 2 + 0.04)
-    lo, hi = at + width / 2, at + width / 2 + width * 0.9
+    lo, hi = at - width / 2, at + width / 2
     if along == "x":
-        g.box_span(name, lo, floor_top + 0.02, off - 0.03, hi, floor_top + 2.15, off + 0.03,
-                   color, Kind.PROP)
+        node = g.box_span(name, lo, floor_top + 0.02, off - 0.03, hi, floor_top + 2.15, off + 0.03,
+                          color, Kind.PROP)
+        slide, hinge, yaw = (width * 0.95, 0, 0), (-0.5, 0, 0), -side * SWING
     else:
-        g.box_span(name, off - 0.03, floor_top + 0.02, lo, off + 0.03, floor_top + 2.15, hi,
-                   color, Kind.PROP)
+        node = g.box_span(name, off - 0.03, floor_top + 0.02, lo, off + 0.03, floor_top + 2.15, hi,
+                          color, Kind.PROP)
+        slide, hinge, yaw = (0, 0, width * 0.95), (0, 0, -0.5), side * SWING
+    if behaviour in ("FlipOpenClose", "FlipOpenClose1"):
+        props.two_way(node, behaviour, swing=(hinge, yaw))
+    else:
+        props.two_way(node, behaviour, slide=slide)
 
 
 def shell(g, rect, floor_top, height, wall_color, floor_color, roof_color, doors=(),
           thickness=0.25, window_band=(1.0, 2.4), roof=True, floor_piece=True,
-          window_color=P.WINDOW, inner_color=None):
+          window_color=P.WINDOW, inner_color=None, door_behaviour="SlideDoor"):
     """A one-storey building: floor, four walls with doors, window panes inside and out, a flat
     roof. doors: (side, at, width) with side in N/S/E/W and `at` along the wall's axis."""
     if floor_piece:
@@ -190,14 +203,14 @@ def shell(g, rect, floor_top, height, wall_color, floor_color, roof_color, doors
         wall(g, f"Wall{side}", along, fixed, a, b, floor_top, top, wall_color, t, by_side[side])
         for i, d in enumerate(by_side[side]):
             sliding_door(g, f"Door{side}{i}", along, fixed, d.at, d.width, floor_top, out,
-                         wall_thickness=t)
+                         wall_thickness=t, behaviour=door_behaviour)
         avoid = [(d.at - d.width / 2, d.at + d.width * 1.4) for d in by_side[side]]
         wy0, wy1 = floor_top + window_band[0], floor_top + window_band[1]
         if wy1 < top - 0.2:
             windows(g, f"Window{side}", along, fixed, a + 0.5, b - 0.5, wy0, wy1, out, t, avoid,
                     color=window_color)
             windows(g, f"WindowIn{side}", along, fixed, a + 0.5, b - 0.5, wy0, wy1, -out, t,
-                    avoid, color=window_color, frame=False)
+                    avoid, color=window_color, frame=False, operable=True)
     if roof:
         g.box_span("Roof", rect.x0 - 0.5, top, rect.z0 - 0.5, rect.x1 + 0.5, top + 0.25,
                    rect.z1 + 0.5, roof_color, Kind.SOLID)

@@ -160,7 +160,8 @@ def _inner_walls(structure, internal, level, walls):
         openings = [door(*d) if isinstance(d, tuple) else door(d) for d in door_list]
         wall(g, name, along, fixed, a, b, level, top, P.SCHOOL_INNER, INNER_T, openings)
         for i, o in enumerate(openings):
-            sliding_door(doors_g, f"{name}Door{i}", along, fixed, o.at, o.width, level, -1)
+            sliding_door(doors_g, f"{name}Door{i}", along, fixed, o.at, o.width, level, -1,
+                         behaviour="FlipOpenClose" if level == GROUND else "FlipOpenClose1")
 
 
 def _outer_walls(structure, internal, outside):
@@ -186,7 +187,7 @@ def _outer_walls(structure, internal, outside):
             av = avoid if level == "1F" else []
             windows(win_out, f"{side}{level}", along, fixed, a + 0.4, b - 0.4, y0, y1, out, t, av)
             windows(win_in, f"{side}{level}", along, fixed, a + 0.4, b - 0.4, y0, y1, -out, t, av,
-                    frame=False)
+                    frame=False, operable=True)
 
 
 def _shell_outside(g):

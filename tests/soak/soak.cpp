@@ -1,0 +1,108 @@
+// The soak run: the game scene fast-forwarded through game hours with the day's commands on a
+// schedule, measuring the program's resident memory and frame time each game hour and counting
+// error lines by kind.
+//
+//   soak [--hours N] [--fixed-dt DT] [--out DIR]
+//
+// Schedule of each game day: 08:00 to school, 10:00 toilet, 12:00 restaurant, 14:00 PC room,
+// 16:00 home, 20:00 to school (and back home at 22:00). Commands go in as the menu's buttons
+// would send them (GameManager.ExecutionEvent / ExecuteCommand). Exit code 0 when resident
+// memory after the last hour is within 5 % of hour 1 and no error line appeared.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/driver_process.h"
+
+namespace {
+
+using nlohmann::json;
+using st::e2e::DriverProcess;
+
+long ResidentKiB(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+json Ok(DriverProcess& p, const json& req) {
+    json r = p.Request(req, 1200);
+    if (r.value("ok", false) != true) std::fprintf(stderr, "soak: %s -> %s\n", req.dump().c_str(), r.dump().c_str());
+    return r;
+}
+
+json Get(DriverProcess& p, const char* field) {
+    return Ok(p, {{"cmd", "get"}, {"path", "Root/GameManager"}, {"component", "GameManager"}, {"field", field}})["value"];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int hours = 24;
+    std::string fixed_dt = "0.1";
+    std::filesystem::path out = std::filesystem::temp_directory_path() / "schooltown-soak";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--hours") hours = std::stoi(argv[i + 1]);
+        else if (a == "--fixed-dt") fixed_dt = argv[i + 1];
+        else if (a == "--out") out = argv[i + 1];
+    }
+    std::filesystem::create_directories(out);
+    DriverProcess p({"--fixed-dt", fixed_dt, "--data-dir", (out / "data").string()});
+    if (!p.started()) return 1;
+    Ok(p, {{"cmd", "load"}, {"scene", "GameScene"}});
+    const std::map<int, std::pair<const char*, int>> schedule = {
+        {8, {"ExecutionEvent", 0}},  {10, {"ExecuteCommand", 6}}, {12, {"ExecuteCommand", 5}},
+        {14, {"ExecuteCommand", 2}}, {16, {"ExecutionEvent", 1}}, {20, {"ExecutionEvent", 0}},
+        {22, {"ExecutionEvent", 1}},
+    };
+    std::map<std::string, long> errors;
+    std::uint64_t log_next = 0;
+    long rss_hour1 = 0, rss_last = 0;
+    std::printf("hour  clock  RSS MiB  ms/frame  errors\n");
+    const double game_hour_seconds = 600;  // one game minute is ten seconds
+    for (int h = 1; h <= hours; ++h) {
+        const auto start = std::chrono::steady_clock::now();
+        const json before = Ok(p, {{"cmd", "step"}, {"frames", 0}});
+        // The game hour in steps of ten game minutes, with the command due at the clock's hour.
+        for (int part = 0; part < 6; ++part) {
+            const int clock = Get(p, "iHour").get<int>();
+            if (part == 0 && schedule.count(clock)) {
+                const auto& [op, arg] = schedule.at(clock);
+                Ok(p, {{"cmd", "call"}, {"path", "Root/GameManager"}, {"component", "GameManager"}, {"op", op}, {"args", {arg}}});
+            }
+            Ok(p, {{"cmd", "advance"}, {"seconds", game_hour_seconds / 6}});
+        }
+        const json after = Ok(p, {{"cmd", "step"}, {"frames", 0}});
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                          double(after["frame"].get<long long>() - before["frame"].get<long long>());
+        const json log = Ok(p, {{"cmd", "log"}, {"since", log_next}});
+        log_next = log.value("next", log_next);
+        long hour_errors = 0;
+        for (const auto& line : log["lines"]) {
+            if (line.value("error", false) != true) continue;
+            ++hour_errors;
+            ++errors[std::regex_replace(line["text"].get<std::string>(), std::regex("[0-9]+"), "N").substr(0, 160)];
+        }
+        const long rss = ResidentKiB(p.pid());
+        if (h == 1) rss_hour1 = rss;
+        rss_last = rss;
+        std::printf("%4d  %02d:%02d  %7.1f  %8.3f  %ld\n", h, Get(p, "iHour").get<int>(), Get(p, "iMinute").get<int>(),
+                    double(rss) / 1024.0, ms, hour_errors);
+        std::fflush(stdout);
+    }
+    Ok(p, {{"cmd", "quit"}});
+    const int code = p.Finish(120);
+    const double growth = rss_hour1 > 0 ? 100.0 * double(rss_last - rss_hour1) / double(rss_hour1) : 0;
+    std::printf("RSS hour 1 %.1f MiB, hour %d %.1f MiB (%+.1f %%); exit code %d\n", double(rss_hour1) / 1024.0, hours,
+                double(rss_last) / 1024.0, growth, code);
+    for (const auto& [kind, count] : errors) std::printf("error line x%ld: %s\n", count, kind.c_str());
+    return (code == 0 && errors.empty() && growth <= 5.0) ? 0 : 1;
+}

@@ -1,0 +1,55 @@
+"""TitleScene: the title over the school, the start button, the language button (its label
+shows the current language's name), the cross-promotion panel and the banner strip."""
+
+from gamescene.nodes import obj
+from gamescene.ui import BOTTOM, BOTTOM_LEFT, INK, TOP, WHITE, canvas, fill, image, rect, text
+
+from . import backdrop
+from .widgets import banner_strip, promotion_panel, two_language_button
+
+MANAGER = "TitleManager"
+SHADOW = [0.05, 0.08, 0.2, 0.55]
+LANGUAGE_COLOR = [0.2, 0.45, 0.85, 0.95]
+
+
+def _logo():
+    # A drop shadow under the name so it reads against the sky and the school alike.
+    return obj("Logo", rect(TOP, (0, -66), (940, 190), pivot=(0.5, 1)), children=[
+        obj("Shadow", rect(TOP, (4, -4), (940, 120), pivot=(0.5, 1)),
+            text("School Town", 96, SHADOW, "MiddleCenter", wrap=False)),
+        obj("Name", rect(TOP, (0, 0), (940, 120), pivot=(0.5, 1)),
+            text("School Town", 96, WHITE, "MiddleCenter", wrap=False)),
+        obj("NameJp", rect(TOP, (0, -122), (600, 56), pivot=(0.5, 1)), image([0.05, 0.08, 0.2, 0.45], raycast=False),
+            children=[obj("Text", fill(), text("スクールタウン", 38, WHITE, "MiddleCenter", wrap=False))]),
+    ])
+
+
+def _language(reg):
+    bind = reg.binding(MANAGER, MANAGER, "ChangeLanguage")
+    return obj("Language", rect(BOTTOM_LEFT, (24, 24), (260, 118)), children=[
+        obj("Caption", rect(TOP, (0, 0), (260, 34), pivot=(0.5, 1)), image([0.05, 0.08, 0.2, 0.6], raycast=False),
+            children=[obj("Text", fill(), text("Language · 言語", 22, WHITE, "MiddleCenter", wrap=False))]),
+        obj("LanguageButton", rect(BOTTOM, (0, 0), (260, 80)), image(LANGUAGE_COLOR),
+            reg.component("Button", {"onClick": [bind] if bind else []}),
+            children=[obj("Label", fill(6, 2, 6, 2), text("English", 36, WHITE, "MiddleCenter", wrap=False))]),
+    ])
+
+
+def scene(reg):
+    ui = canvas("Canvas", 0, [
+        banner_strip(),
+        _logo(),
+        two_language_button(reg, "StartButton", "START", "スタート", rect(BOTTOM, (0, 56), (320, 110)),
+                            [reg.binding(MANAGER, MANAGER, "PushStartButton")], ink=INK, size=52),
+        _language(reg),
+        promotion_panel(reg),
+    ])
+    manager = obj(MANAGER, reg.component(MANAGER, {
+        "textLanguage": "Canvas/Language/LanguageButton/Label", "selectOther": "Canvas/SelectOther"}))
+    return {"format": 1, "name": "TitleScene", "objects": [
+        backdrop.world(reg),
+        backdrop.camera(reg, (0, 3.0, 15), -4, 50),
+        backdrop.sun(reg),
+        ui,
+        manager,
+    ]}

@@ -1,0 +1,57 @@
+"""Widgets shared by the front-end screens: two-language buttons, the banner strip and the
+cross-promotion panel.
+
+Screens are laid out in the canvas scaler's reference units (1280 x 590, matched half by
+width and half by height): a landscape phone sees about 1280 x 590 of them, a desktop 4:3
+window about 1000 x 750, a wide 2400 x 1080 phone about 1300 x 580. Everything is anchored to
+the edge or corner it belongs to; the top centre stays clear for the banner (320 x 50).
+"""
+
+from gamescene.nodes import obj
+from gamescene.ui import BOTTOM_RIGHT, INK, WHITE, fill, image, rect, text
+
+PROMO = "Canvas/SelectOther"
+START_COLOR = [0.98, 0.62, 0.18, 1]
+ARROW_COLOR = [1, 1, 1, 0.9]
+PANEL_COLOR = [0.1, 0.12, 0.2, 0.82]
+ENTRY_COLOR = [0.97, 0.97, 1, 0.95]
+STRIP_COLOR = [0, 0, 0, 0.35]
+
+
+def two_language_button(reg, name, english, japanese, r, bindings, color=START_COLOR, ink=INK, size=44):
+    """A big button captioned in both languages: the English word over the Japanese one."""
+    kept = [b for b in bindings if b is not None]
+    return obj(name, r, image(color), reg.component("Button", {"onClick": kept} if kept else {}), children=[
+        obj("Label", fill(6, 0.42 * r_height(r), 6, 4), text(english, size, ink, "MiddleCenter", wrap=False)),
+        obj("LabelJp", fill(6, 6, 6, 0.6 * r_height(r)), text(japanese, int(size * 0.55), ink, "MiddleCenter",
+                                                              wrap=False)),
+    ])
+
+
+def r_height(r):
+    return r["fields"]["sizeDelta"][1]
+
+
+def banner_strip():
+    """A dark strip along the top edge behind the banner, so the ad reads as its own band."""
+    r = {"type": "UiRect", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                      "anchoredPosition": [0, 0], "sizeDelta": [0, 56]}}
+    return obj("BannerStrip", r, image(STRIP_COLOR, raycast=False))
+
+
+def promotion_panel(reg, owner_path=PROMO):
+    """The panel of two other apps, bottom right; inactive until its screen's manager shows it.
+    Its entries call SelectOtherApp with 0 and 1; their labels are the panel's title texts."""
+    entries = []
+    for i in range(2):
+        entries.append(obj(f"App{i}", rect((0.5, 1), (0, -58 - i * 66), (272, 58), pivot=(0.5, 1)),
+                           image(ENTRY_COLOR),
+                           reg.component("Button", {"onClick": [b for b in [
+                               reg.binding(owner_path, "SelectOther", "SelectOtherApp", i)] if b]}),
+                           children=[obj("Title", fill(10, 2, 10, 2), text("", 24, INK, "MiddleCenter", wrap=False))]))
+    fields = {"textAppTitle": [f"{owner_path}/App{i}/Title" for i in range(2)]}
+    return obj("SelectOther", rect(BOTTOM_RIGHT, (-24, 24), (300, 200)), image(PANEL_COLOR, raycast=False),
+               reg.component("SelectOther", fields), active=False, children=[
+                   obj("Heading", rect((0.5, 1), (0, -6), (284, 44), pivot=(0.5, 1)),
+                       text("More games · ほかのゲーム", 22, WHITE, "MiddleCenter", wrap=False)),
+               ] + entries)
