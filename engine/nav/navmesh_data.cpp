@@ -41,6 +41,7 @@ public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     bool Raw(void* out, std::size_t size) {
         if (size > Remaining()) return false;
+        if (size == 0) return true;  // an empty tile's buffer may be null: no memcpy from or to it
         std::memcpy(out, bytes_.data() + pos_, size);
         pos_ += size;
         return true;
@@ -78,6 +79,7 @@ private:
 };
 
 constexpr std::size_t kChecksumSize = 8;
+constexpr int kMaxTiles = 1 << 16;  // far above any town; bounds what Detour allocates
 
 bool Fail(std::string* error, const std::string& why) {
     if (error) *error = why;
@@ -285,7 +287,12 @@ bool DeserializeNavMesh(std::span<const std::uint8_t> bytes, NavMeshData* mesh, 
                          std::isfinite(out.tile_width) && std::isfinite(out.tile_height) &&
                          IsPowerOfTwo(out.max_tiles) && IsPowerOfTwo(out.max_polys_per_tile);
     if (!grid_ok) return Fail(error, "header holds an invalid tile grid");
+    // Detour's 32-bit polygon ids leave at least 10 bits of salt; it allocates max_tiles slots.
+    if (std::bit_width(unsigned(out.max_tiles)) - 1 + std::bit_width(unsigned(out.max_polys_per_tile)) - 1 > 22 ||
+        out.max_tiles > kMaxTiles)
+        return Fail(error, "header asks for more tiles or polygons than a mesh can address");
     if (tile_count > static_cast<std::uint32_t>(out.max_tiles)) return Fail(error, "more tiles than the grid allows");
+    if (tile_count > r.Remaining() / 12) return Fail(error, "more tiles than the file holds");
     out.tiles.reserve(tile_count);
     for (std::uint32_t i = 0; i < tile_count; ++i) {
         NavMeshTile tile;

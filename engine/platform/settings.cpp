@@ -352,6 +352,9 @@ SettingsLoad ParseSettings(std::string_view json_text, std::string_view source,
     } catch (const json::parse_error& e) {
         // The library's message quotes the text it read, which may be the SDK key.
         r.Error("(file)", "not valid JSON (near byte " + std::to_string(e.byte) + ")");
+    } catch (const json::exception&) {
+        // A number beyond the range of a double (e.g. 1e999): the text is not read further.
+        r.Error("(file)", "not valid JSON (a number beyond the range of a double)");
     }
     if (result.errors.empty() && !root.is_object()) r.Error("(file)", "must hold a JSON object");
     if (result.errors.empty()) {

@@ -200,8 +200,6 @@ private:
     void HandleShowResultContinue(ads::ShowResult result);
     void HandleShowResultCoinget(ads::ShowResult result);
     void KeepReward();
-    void RelievePlayer();
-    void GivePlayerMoney(int yen);
     // Shows or hides a panel; a panel the scene did not set is reported once and skipped.
     void SetShown(const Ref<GameObject>& panel, const char* field, bool shown);
     template <class W>

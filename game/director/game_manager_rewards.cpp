@@ -1,9 +1,6 @@
 // Game over, continue and the rewards of the ads. Service B plays the continue and coin videos
 // with a result callback; service A's rewarded ad grants what rewardedType names when its
 // reward event arrives. Loading and retrying ads is the ad glue's.
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
 #include "game/director/game_manager.h"
@@ -15,23 +12,8 @@ namespace st::game {
 
 void GameManager::GoTitle() { Engine::Current()->System<SceneManager>().LoadScene(kTitleScene); }
 
-// What the player controller's Relieve and GetMoney do, until those land with the player's
-// buttons and damage: full hit points, standing idle; money added without overflowing.
-void GameManager::RelievePlayer() {
-    PlayerMoveController& p = *playerMoveController;
-    p.iHp = p.MAX_HP;
-    p.playerState = PlayerState::Idle;
-    p._animation->Play("Idle");
-}
-
-void GameManager::GivePlayerMoney(int yen) {
-    int& money = playerMoveController->iMoney;
-    money = int(std::clamp<long long>(static_cast<long long>(money) + yen, std::numeric_limits<int>::min(),
-                                      std::numeric_limits<int>::max()));
-}
-
 void GameManager::Continue() {
-    RelievePlayer();
+    playerMoveController->Relieve();
     DisplayCanvasUI(true);
     DisplayCanvasGameOver(false);
 }
@@ -70,7 +52,7 @@ void GameManager::HandleShowResultCoinget(ads::ShowResult result) {
 
 void GameManager::CoinGet() {
     ToastByLanguage("1000円手に入れた", "I got 1000 yen");
-    GivePlayerMoney(kRewardMoney);
+    playerMoveController->GetMoney(kRewardMoney);
     KeepReward();
 }
 
@@ -118,7 +100,7 @@ void GameManager::OnRewardedAdReceivedRewardEvent(const std::string&, const ads:
             break;
         case RewardedType::EarnMoney:
             ToastByLanguage("1000円手に入れた", "I got 1000 yen.");
-            GivePlayerMoney(kRewardMoney);  // the reward adds to iMoney directly
+            playerMoveController->GetMoney(kRewardMoney);  // adds to iMoney, without overflowing
             KeepReward();
             break;
         default:

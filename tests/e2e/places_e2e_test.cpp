@@ -84,10 +84,10 @@ TEST_F(PlacesE2E, TeleportFallContinueThroughTheAdSaveAndFindTheProgressAfterARe
     EXPECT_TRUE(w.inside && w.outside && !w.walk && w.inner) << "the sushi shop leaves the world as it was";
     Call(kGm, "GameManager", "GoPlace", {19});
 
-    // Down at 0 hit points: the game-over panel comes up.
+    // Down from its own Damage: the game-over panel comes up.
     Ok({{"cmd", "advance"}, {"seconds", 3}});  // the rewarded ad loads
-    Set(kPlayer, "PlayerMoveController", "iHp", 0);
-    Call(kGm, "GameManager", "ShowGameOver");
+    Call(kPlayer, "PlayerMoveController", "Damage", {100});
+    EXPECT_EQ(Get(kPlayer, "PlayerMoveController", "iHp"), 0);
     EXPECT_TRUE(Active("canvasGameOver"));
     EXPECT_FALSE(Active("canvasUI"));
 

@@ -80,6 +80,14 @@ TEST(PlatformSettings, OnlyABoundedRegularFileIsRead) {
     }
 }
 
+// A number beyond a double's range is an error of the file, not an exception out of the parser.
+TEST(PlatformSettings, ANumberBeyondADoubleIsOneError) {
+    LogCapture log;
+    const SettingsLoad load = ParseSettings(R"({"ads":{"local":{"service_a":{"latency_seconds":77e+771}}}})", "t.json");
+    ASSERT_EQ(load.errors.size(), 1u);
+    EXPECT_NE(load.errors[0].find("beyond the range of a double"), std::string::npos) << load.errors[0];
+}
+
 // One change to the shipped document and what it must give.
 struct Change {
     const char* pointer;

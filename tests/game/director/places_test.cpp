@@ -133,6 +133,42 @@ TEST_F(PlacesTest, OnlyThePlayerEnteringADoorwaySwitchesTheInnerPlace) {
     EXPECT_TRUE(Now() == (World{true, true, false, false, false, true}));
 }
 
+// The same through the physics: the player's body stepping into a doorway's trigger volume.
+TEST_F(PlacesTest, WalkingIntoADoorwayVolumeSwitchesThroughTheTrigger) {
+    Scene& s = school.engine.scene();
+    auto doorway = [&](const char* name, bool flag, Vec3 at) {
+        GameObject& o = s.CreateObject(name);
+        o.transform().SetPosition(at);
+        BoxCollider& box = o.AddComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.size = Vec3(2, 2, 0.8f);
+        SwitchObject& sw = o.AddComponent<SwitchObject>();
+        sw.flag = flag;
+    };
+    doorway("DoorIn", true, Vec3(50, 1, 49));
+    doorway("DoorOut", false, Vec3(50, 1, 51));
+    school.player->gameObject().AddComponent<BoxCollider>().size = Vec3(0.5f, 1.8f, 0.5f);
+    GameObject& person = s.CreateObject("Person");
+    person.SetTag("Person");
+    person.AddComponent<BoxCollider>().size = Vec3(0.5f, 1.8f, 0.5f);
+    school.player->transform().SetPosition(Vec3(0, 1, 0));
+    school.Tick();
+    gm->SwitchSchoolInner(false);
+
+    person.transform().SetPosition(Vec3(50, 1, 49));
+    school.Tick(2);
+    EXPECT_FALSE(gm->schoolInternal->activeSelf()) << "a person walking in changes nothing";
+    school.player->transform().SetPosition(Vec3(50, 1, 49));
+    school.Tick(2);
+    EXPECT_TRUE(gm->schoolInternal->activeSelf());
+    EXPECT_TRUE(gm->mainCameraInner->activeSelf());
+    school.player->transform().SetPosition(Vec3(50, 1, 51));
+    school.Tick(2);
+    EXPECT_FALSE(gm->schoolInternal->activeSelf());
+    EXPECT_TRUE(gm->mainCamera->activeSelf());
+    EXPECT_TRUE(gm->schoolOutside->activeSelf());
+}
+
 TEST_F(PlacesTest, DistanceControlledContentIsShownOnlyWithinBothStrictLimits) {
     Scene& s = school.engine.scene();
     GameObject& piece = s.CreateObject("Bench");

@@ -55,6 +55,13 @@ TEST(SaveCrashSafety, AKilledSaveLeavesTheOldOrTheNewNineNeverAMix) {
         dir = "/dev/shm/schooltown-save-crash-" + std::to_string(::getpid());
         platform::SetDataDirFlag(dir.string());
     }
+    struct RemoveAtEnd {
+        std::filesystem::path dir;
+        ~RemoveAtEnd() {
+            std::error_code ignored;
+            if (dir.string().starts_with("/dev/shm/")) std::filesystem::remove_all(dir, ignored);
+        }
+    } remove_at_end{dir};
     std::mt19937 random(20261225);
     std::uniform_int_distribution<int> wait_us(0, 3000);
     // Each kill costs a fork of this (sanitised) test program, about 30 ms.
@@ -93,8 +100,6 @@ TEST(SaveCrashSafety, AKilledSaveLeavesTheOldOrTheNewNineNeverAMix) {
         if (p.level > last) ++advanced;
         last = p.level;
     }
-    std::error_code ignored;
-    if (dir.string().starts_with("/dev/shm/")) std::filesystem::remove_all(dir, ignored);
     // Most children got far enough to save; otherwise the kills never met a save in progress.
     EXPECT_GT(advanced, kKills / 2);
 }

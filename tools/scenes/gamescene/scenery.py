@@ -16,7 +16,7 @@ BOARD = [("Box", (1.4, 1.0, 0.08), (0, 1.4, 0), [0.85, 0.8, 0.65, 1]),
 PIECES = [
     ("PlanterEntrance", (31.0, 0.05, 100.0), 0, PLANTER),
     ("PlanterSubway", (-71.0, 0.0, 148.0), 90, PLANTER),
-    ("PlanterPark", (-14.0, 0.1, 304.0), 0, PLANTER),
+    ("PlanterPark", (-15.0, 0.1, 313.0), 0, PLANTER),
     ("BoardGroundFloor", (8.0, 0.25, -3.0), 180, BOARD),
     ("BoardFirstFloor", (8.0, 4.29, -3.0), 180, BOARD),
 ]
