@@ -13,6 +13,7 @@
 #include "apps/schooltown/driver.h"
 #include "apps/schooltown/driver_ad_commands.h"
 #include "apps/schooltown/driver_input_commands.h"
+#include "apps/schooltown/driver_layout_command.h"
 #include "apps/schooltown/driver_object_commands.h"
 #include "apps/schooltown/driver_screenshot_command.h"
 #include "apps/schooltown/recording.h"
@@ -203,6 +204,7 @@ int RunApp(const Options& o) {
     AddInputCommands(driver, engine);
     AddObjectCommands(driver, engine);
     AddScreenshotCommand(driver, engine);
+    AddLayoutCommand(driver, engine);
 
     std::unique_ptr<Recorder> recorder;
     if (!o.record.empty()) {

@@ -79,6 +79,30 @@ void AddInputCommands(Driver& driver, Engine& engine) {
         Check(input.InjectKey(key, phase == "down", &error), error);
         return Json::object();
     });
+    // A game controller, as the window's controller events feed it: {"button":"A","phase":"down"}
+    // (A B X Y Back Start LeftShoulder RightShoulder LeftTrigger RightTrigger LeftStick
+    // RightStick Up Down Left Right) or {"stick":"LeftX","value":0.8} (LeftX LeftY RightX
+    // RightY, -1..1, y up).
+    driver.Add("gamepad", [&input](const Json& req) -> Json {
+        std::string error;
+        if (req.contains("button")) {
+            const std::string button = Driver::Require(req, "button", Json::value_t::string, "a string").get<std::string>();
+            const std::string phase = Driver::Require(req, "phase", Json::value_t::string, "a string").get<std::string>();
+            if (phase != "down" && phase != "up") throw DriverError("\"phase\" must be \"down\" or \"up\", got \"" + phase + "\"");
+            const std::optional<Key> key = KeyFromName("Pad" + button);
+            if (!key || !IsPadButton(*key)) throw DriverError("unknown controller button '" + button + "'");
+            Check(input.InjectKey(KeyName(*key), phase == "down", &error), error);
+            return Json::object();
+        }
+        if (req.contains("stick")) {
+            const std::string stick = Driver::Require(req, "stick", Json::value_t::string, "a string").get<std::string>();
+            const float value = RequireFinite(req, "value");
+            if (value < -1.0f || value > 1.0f) throw DriverError("\"value\" must be in -1..1");
+            Check(input.InjectPadAxis("Pad" + stick, value, &error), error);
+            return Json::object();
+        }
+        throw DriverError("a gamepad request needs \"button\" and \"phase\", or \"stick\" and \"value\"");
+    });
     driver.Add("axis", [&input](const Json& req) -> Json {
         const std::string name = Driver::Require(req, "name", Json::value_t::string, "a string").get<std::string>();
         const bool clear = (req.contains("clear") && req["clear"] == true) || (req.contains("value") && req["value"].is_null());

@@ -63,6 +63,8 @@ json InputEventToJson(const InputEvent& event) {
     }
     if (const auto* t = std::get_if<TouchEvent>(&event))
         return {{"type", "touch"}, {"id", t->id}, {"phase", PhaseName(t->phase)}, {"x", t->position.x}, {"y", t->position.y}};
+    if (const auto* pad = std::get_if<PadAxisEvent>(&event))
+        return {{"type", "pad"}, {"axis", std::string(PadAxisName(pad->axis))}, {"value", pad->value}};
     const auto& a = std::get<AxisOverrideEvent>(event);
     return {{"type", "axis"}, {"axis", a.axis}, {"value", a.value ? json(*a.value) : json(nullptr)}};
 }
@@ -106,6 +108,13 @@ std::optional<InputEvent> InputEventFromJson(const json& j, std::string* error) 
             a.value = v;
         }
         return a;
+    }
+    if (type == "pad") {
+        PadAxisEvent pad;
+        const auto axis = j.contains("axis") && j["axis"].is_string() ? PadAxisFromName(j["axis"].get<std::string>()) : std::nullopt;
+        if (!axis || !Number(j, "value", &pad.value)) return Fail(error, "a pad input needs a known \"axis\" and a \"value\"");
+        pad.axis = *axis;
+        return pad;
     }
     return Fail(error, "unknown input type " + QuoteText(type, 40));
 }

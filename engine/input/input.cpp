@@ -105,6 +105,12 @@ bool Input::Queue(const InputEvent& event, std::string* error) {
         queue_.push_back(event);
         return true;
     }
+    if (const auto* pad = std::get_if<PadAxisEvent>(&event)) {
+        if (std::size_t(pad->axis) >= kPadAxisCount) return Fail(error, "unknown controller axis " + std::to_string(int(pad->axis)));
+        if (!std::isfinite(pad->value)) return Fail(error, std::string(PadAxisName(pad->axis)) + " value is not a finite number");
+        queue_.push_back(PadAxisEvent{pad->axis, std::clamp(pad->value, -1.0f, 1.0f)});
+        return true;
+    }
     const auto& axis = std::get<AxisOverrideEvent>(event);
     if (!key_map_.Find(axis.axis)) return Fail(error, "unknown axis '" + axis.axis + "'");
     if (axis.value && !std::isfinite(*axis.value)) return Fail(error, "axis '" + axis.axis + "' value is not a finite number");
@@ -126,6 +132,12 @@ bool Input::InjectTouch(int id, PointerPhase phase, glm::vec2 position, std::str
     return Submit(TouchEvent{id, phase, position}, error);
 }
 
+bool Input::InjectPadAxis(std::string_view axis_name, float value, std::string* error) {
+    const auto axis = PadAxisFromName(axis_name);
+    if (!axis) return Fail(error, "unknown controller axis '" + std::string(axis_name) + "' (PadLeftX, PadLeftY, PadRightX, PadRightY)");
+    return Submit(PadAxisEvent{*axis, value}, error);
+}
+
 bool Input::SetAxisOverride(std::string_view axis, float value, std::string* error) {
     return Submit(AxisOverrideEvent{std::string(axis), value}, error);
 }
@@ -139,7 +151,8 @@ bool Input::ClearAxisOverride(std::string_view axis, std::string* error) {
 void Input::BeginFrame(float dt) {
     if (in_frame_) EndFrame();
     ApplyQueue();
-    UpdateAxes(std::isfinite(dt) && dt > 0.0f ? dt : 0.0f);
+    frame_dt_ = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+    UpdateAxes(frame_dt_);
     in_frame_ = true;
 }
 
@@ -204,6 +217,8 @@ void Input::ApplyQueue() {
                 }
             }
             if (edge) frame.fingers_changed.push_back(touch->id);
+        } else if (auto* pad = std::get_if<PadAxisEvent>(&event)) {
+            pad_axes_[std::size_t(pad->axis)] = pad->value;  // the latest reading wins
         } else {
             const auto& override_event = std::get<AxisOverrideEvent>(event);
             for (std::size_t i = 0; i < key_map_.axes.size(); ++i) {
@@ -235,6 +250,15 @@ void Input::UpdateAxes(float dt) {
         const bool positive = std::any_of(axis.positive.begin(), axis.positive.end(), [&](Key k) { return GetKey(k); });
         const bool negative = std::any_of(axis.negative.begin(), axis.negative.end(), [&](Key k) { return GetKey(k); });
         state.raw = float(int(positive) - int(negative));
+        if (state.raw == 0.0f && axis.pad) {
+            // The stick, read as it stands: no smoothing, a dead zone around its rest.
+            const float v = pad_axes_[std::size_t(*axis.pad)];
+            const float dead = std::clamp(axis.pad_dead, 0.0f, 0.99f);
+            if (std::fabs(v) > dead) {
+                state.raw = state.smoothed = std::copysign((std::fabs(v) - dead) / (1.0f - dead), v);
+                continue;
+            }
+        }
         if (state.raw != 0.0f) {
             if (axis.snap && state.smoothed != 0.0f && (state.smoothed > 0.0f) != (state.raw > 0.0f)) state.smoothed = 0.0f;
             state.smoothed = MoveTowards(state.smoothed, state.raw, axis.sensitivity * dt);

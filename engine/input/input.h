@@ -66,6 +66,8 @@ public:
     bool InjectKey(std::string_view key_name, bool down, std::string* error = nullptr);
     bool InjectPointer(PointerPhase phase, glm::vec2 position, int button = 0, std::string* error = nullptr);
     bool InjectTouch(int id, PointerPhase phase, glm::vec2 position, std::string* error = nullptr);
+    // A controller stick axis ("PadLeftX", ...); values outside -1..1 are clamped.
+    bool InjectPadAxis(std::string_view axis_name, float value, std::string* error = nullptr);
     bool SetAxisOverride(std::string_view axis, float value, std::string* error = nullptr);
     bool ClearAxisOverride(std::string_view axis, std::string* error = nullptr);
 
@@ -79,6 +81,9 @@ public:
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
+
+    float pad_axis(PadAxis axis) const { return pad_axes_[std::size_t(axis) % kPadAxisCount]; }
+    float frame_dt() const { return frame_dt_; }  // the open frame's time step, seconds
 
     glm::vec2 mouse_position() const { return mouse_position_; }
     glm::vec2 mouse_motion() const { return mouse_motion_; }  // this frame, pixels, y down
@@ -122,6 +127,8 @@ private:
     glm::vec2 mouse_position_{0.0f};
     glm::vec2 mouse_motion_{0.0f};
     std::vector<Touch> touches_;
+    float pad_axes_[kPadAxisCount] = {0, 0, 0, 0};
+    float frame_dt_ = 0.0f;
     bool in_frame_ = false;
 
     // Events not yet applied, and the state they will lead to (for validating new ones).

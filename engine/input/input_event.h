@@ -41,6 +41,13 @@ struct AxisOverrideEvent {
     std::optional<float> value;
 };
 
-using InputEvent = std::variant<KeyEvent, PointerEvent, TouchEvent, AxisOverrideEvent>;
+// A game controller's stick axis moved (-1..1, y up). Buttons, triggers included, come as
+// KeyEvents of the pad keys.
+struct PadAxisEvent {
+    PadAxis axis = PadAxis::LeftX;
+    float value = 0.0f;
+};
+
+using InputEvent = std::variant<KeyEvent, PointerEvent, TouchEvent, AxisOverrideEvent, PadAxisEvent>;
 
 }  // namespace st

@@ -36,7 +36,14 @@ std::optional<KeyMap> KeyMapFromSettings(const platform::InputMap& settings, std
         if (!ReadKeys(keys.negative, path + ".negative", row.negative, error) ||
             !ReadKeys(keys.positive, path + ".positive", row.positive, error))
             return std::nullopt;
-        if (row.negative.empty() && row.positive.empty()) {
+        if (!keys.pad.empty()) {
+            row.pad = PadAxisFromName(keys.pad);
+            if (!row.pad) {
+                if (error) *error = "settings " + path + ".pad: unknown controller axis '" + keys.pad + "'";
+                return std::nullopt;
+            }
+        }
+        if (row.negative.empty() && row.positive.empty() && !row.pad) {
             if (error) *error = "settings " + path + ": no keys";
             return std::nullopt;
         }

@@ -35,6 +35,22 @@ std::optional<Key> KeyFromName(std::string_view name) {
 }
 
 bool IsMouseButton(Key key) { return key >= Key::Mouse0 && key <= Key::Mouse4; }
+bool IsPadButton(Key key) { return key >= Key::PadA && key <= Key::PadRight; }
+
+namespace {
+constexpr std::array<std::string_view, kPadAxisCount> kPadAxisNames = {"PadLeftX", "PadLeftY", "PadRightX", "PadRightY"};
+}  // namespace
+
+std::string_view PadAxisName(PadAxis axis) {
+    const auto index = std::size_t(axis);
+    return index < kPadAxisCount ? kPadAxisNames[index] : std::string_view("?");
+}
+
+std::optional<PadAxis> PadAxisFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kPadAxisCount; ++i)
+        if (EqualsIgnoringCase(kPadAxisNames[i], name)) return PadAxis(i);
+    return std::nullopt;
+}
 
 std::optional<Key> MouseButtonKey(int button) {
     if (button < 0 || button >= kMouseButtonCount) return std::nullopt;

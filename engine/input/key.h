@@ -8,7 +8,11 @@
 // "LeftAlt", "RightAlt"; "Minus", "Equals", "LeftBracket", "RightBracket", "Backslash",
 // "Semicolon", "Quote", "BackQuote", "Comma", "Period", "Slash", "CapsLock"; "Keypad0"..
 // "Keypad9", "KeypadEnter"; and the mouse buttons "Mouse0" (left), "Mouse1" (right),
-// "Mouse2" (middle), "Mouse3", "Mouse4".
+// "Mouse2" (middle), "Mouse3", "Mouse4"; the game controller's buttons "PadA", "PadB", "PadX",
+// "PadY" (the face buttons by position: A bottom, B right, X left, Y top), "PadBack",
+// "PadStart", "PadLeftShoulder", "PadRightShoulder", "PadLeftTrigger", "PadRightTrigger" (the
+// analog triggers pressed past half way), "PadLeftStick", "PadRightStick" (pressed in) and the
+// d-pad "PadUp", "PadDown", "PadLeft", "PadRight".
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -35,7 +39,12 @@ namespace st {
     X(Keypad0, "Keypad0") X(Keypad1, "Keypad1") X(Keypad2, "Keypad2") X(Keypad3, "Keypad3")             \
     X(Keypad4, "Keypad4") X(Keypad5, "Keypad5") X(Keypad6, "Keypad6") X(Keypad7, "Keypad7")             \
     X(Keypad8, "Keypad8") X(Keypad9, "Keypad9") X(KeypadEnter, "KeypadEnter")                           \
-    X(Mouse0, "Mouse0") X(Mouse1, "Mouse1") X(Mouse2, "Mouse2") X(Mouse3, "Mouse3") X(Mouse4, "Mouse4")
+    X(Mouse0, "Mouse0") X(Mouse1, "Mouse1") X(Mouse2, "Mouse2") X(Mouse3, "Mouse3") X(Mouse4, "Mouse4") \
+    X(PadA, "PadA") X(PadB, "PadB") X(PadX, "PadX") X(PadY, "PadY") X(PadBack, "PadBack")               \
+    X(PadStart, "PadStart") X(PadLeftShoulder, "PadLeftShoulder") X(PadRightShoulder, "PadRightShoulder") \
+    X(PadLeftTrigger, "PadLeftTrigger") X(PadRightTrigger, "PadRightTrigger")                           \
+    X(PadLeftStick, "PadLeftStick") X(PadRightStick, "PadRightStick") X(PadUp, "PadUp")                 \
+    X(PadDown, "PadDown") X(PadLeft, "PadLeft") X(PadRight, "PadRight")
 
 enum class Key : std::uint16_t {
 #define ST_INPUT_KEY_ENUM(id, name) id,
@@ -43,7 +52,7 @@ enum class Key : std::uint16_t {
 #undef ST_INPUT_KEY_ENUM
 };
 
-inline constexpr std::size_t kKeyCount = std::size_t(Key::Mouse4) + 1;
+inline constexpr std::size_t kKeyCount = std::size_t(Key::PadRight) + 1;
 inline constexpr int kMouseButtonCount = 5;
 
 std::string_view KeyName(Key key);
@@ -52,5 +61,12 @@ std::optional<Key> KeyFromName(std::string_view name);  // case-insensitive
 // Mouse buttons are keys too, so a key map can bind "Mouse0" next to "LeftControl".
 bool IsMouseButton(Key key);
 std::optional<Key> MouseButtonKey(int button);  // 0 left, 1 right, 2 middle, 3, 4
+bool IsPadButton(Key key);
+
+// The game controller's analog sticks, each axis -1..1 with y positive upward.
+enum class PadAxis : std::uint8_t { LeftX, LeftY, RightX, RightY };
+inline constexpr std::size_t kPadAxisCount = 4;
+std::string_view PadAxisName(PadAxis axis);                  // "PadLeftX", "PadLeftY", ...
+std::optional<PadAxis> PadAxisFromName(std::string_view name);  // case-insensitive
 
 }  // namespace st

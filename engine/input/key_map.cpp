@@ -35,6 +35,15 @@ bool ParseRow(const std::string& name, const std::string& bindings, AxisBinding*
             *why = "an empty binding";
             return false;
         }
+        if (auto pad = PadAxisFromName(item)) {
+            if (out->pad) {
+                *why = "more than one controller axis";
+                return false;
+            }
+            out->pad = *pad;
+            has_keys = true;
+            continue;
+        }
         if (auto source = MouseSource(item)) {
             if (items.size() != 1) {
                 *why = "'" + std::string(item) + "' must be the row's only binding";
@@ -100,8 +109,8 @@ std::optional<KeyMap> ParseKeyMap(const KeyMapTable& table, std::string* error) 
 
 const KeyMapTable& DefaultKeyMapTable() {
     static const KeyMapTable table = {
-        {"Horizontal", "A/D, Left/Right"},
-        {"Vertical", "S/W, Down/Up"},
+        {"Horizontal", "A/D, Left/Right, PadLeftX"},
+        {"Vertical", "S/W, Down/Up, PadLeftY"},
         {"Mouse X", "MouseX"},
         {"Mouse Y", "MouseY"},
         {"Jump", "Space"},
@@ -110,6 +119,15 @@ const KeyMapTable& DefaultKeyMapTable() {
         {"Run", "LeftShift"},
         {"Submit", "Return"},
         {"Cancel", "Escape"},
+        {"Turn X", "PadRightX"},
+        {"Turn Y", "PadRightY"},
+        {"Button A", "PadA"},
+        {"Button B", "PadB"},
+        {"Button X", "PadX"},
+        {"Button Y", "PadY"},
+        {"Shoot", "PadRightShoulder, PadRightTrigger"},
+        {"Menu", "PadStart"},
+        {"Command", "PadBack"},
     };
     return table;
 }

@@ -5,6 +5,8 @@
 //   {"Jump",       "Space"}             a single key is a positive binding (a button)
 //   {"Fire1",      "Mouse0, LeftControl"}
 //   {"Mouse X",    "MouseX"}            mouse movement ("MouseX" or "MouseY"), alone in its row
+//   {"Horizontal", "A/D, PadLeftX"}     a controller stick axis (key.h's PadAxis names) beside
+//                                       keys: the keys win while one is held
 // Key names are those of key.h.
 #include <optional>
 #include <string>
@@ -31,6 +33,10 @@ struct AxisBinding {
     bool snap = true;
     // Mouse axes: value per pixel of movement (the axis is per frame, not smoothed).
     float mouse_scale = 0.1f;
+    // A controller stick axis read (not smoothed) while none of the keys is held; values
+    // inside pad_dead read 0, the rest is rescaled to run from 0 at pad_dead to 1.
+    std::optional<PadAxis> pad;
+    float pad_dead = 0.2f;
 };
 
 struct KeyMap {
@@ -44,9 +50,11 @@ using KeyMapTable = std::vector<std::pair<std::string, std::string>>;
 // binding, mixed mouse/key row or repeated name; nothing of a bad table is used.
 std::optional<KeyMap> ParseKeyMap(const KeyMapTable& table, std::string* error);
 
-// Horizontal A/D and Left/Right; Vertical S/W and Down/Up; Mouse X; Mouse Y; Jump Space;
-// Fire1 Mouse0 and LeftControl; Fire2 Mouse1 and LeftAlt; Run LeftShift; Submit Return;
-// Cancel Escape.
+// Horizontal A/D, Left/Right and the left stick; Vertical S/W, Down/Up and the left stick;
+// Mouse X; Mouse Y; Jump Space; Fire1 Mouse0 and LeftControl; Fire2 Mouse1 and LeftAlt; Run
+// LeftShift; Submit Return; Cancel Escape. For the controller: Turn X and Turn Y the right
+// stick; Button A..Button Y the face buttons; Shoot the right shoulder and trigger; Menu Start;
+// Command Back.
 const KeyMapTable& DefaultKeyMapTable();
 KeyMap DefaultKeyMap();
 

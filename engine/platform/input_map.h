@@ -10,6 +10,7 @@ namespace st::platform {
 struct InputAxisKeys {
     std::vector<std::string> negative;  // keys that push the axis towards -1
     std::vector<std::string> positive;  // keys that push it towards +1
+    std::string pad;                    // a controller stick axis ("PadLeftX", ...), or empty
 };
 
 struct InputMap {

@@ -311,7 +311,7 @@ void ReadInput(Reader& r, const json& root, InputMap& out) {
                 r.Error(path, "must be an object with \"negative\" and \"positive\" key lists");
                 continue;
             }
-            r.OnlyKnownKeys(*it, path, {"negative", "positive"});
+            r.OnlyKnownKeys(*it, path, {"negative", "positive", "pad"});
             InputAxisKeys keys;
             if (auto n = it->find("negative"); n != it->end())
                 keys.negative = r.Names(*n, path + ".negative");
@@ -321,7 +321,11 @@ void ReadInput(Reader& r, const json& root, InputMap& out) {
                 auto list = it->find(side);
                 return list != it->end() && !(list->is_array() && list->empty());
             };
-            if (!listed("negative") && !listed("positive")) r.Error(path, "binds no key");
+            if (auto pad = it->find("pad"); pad != it->end()) {
+                if (pad->is_string() && !pad->get<std::string>().empty()) keys.pad = pad->get<std::string>();
+                else r.Error(path + ".pad", "must name a controller axis (PadLeftX, PadLeftY, PadRightX, PadRightY)");
+            }
+            if (!listed("negative") && !listed("positive") && keys.pad.empty()) r.Error(path, "binds no key");
             out.axes[it.key()] = std::move(keys);
         }
     }

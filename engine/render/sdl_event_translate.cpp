@@ -49,6 +49,38 @@ void AddWindowEvent(const SDL_WindowEvent& window, const EventSpace& space, std:
     out.push_back(std::move(e));
 }
 
+const char* PadButtonName(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return "PadA";
+        case SDL_CONTROLLER_BUTTON_B: return "PadB";
+        case SDL_CONTROLLER_BUTTON_X: return "PadX";
+        case SDL_CONTROLLER_BUTTON_Y: return "PadY";
+        case SDL_CONTROLLER_BUTTON_BACK: return "PadBack";
+        case SDL_CONTROLLER_BUTTON_START: return "PadStart";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "PadLeftShoulder";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "PadRightShoulder";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "PadLeftStick";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "PadRightStick";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "PadUp";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "PadDown";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "PadLeft";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "PadRight";
+        default: return nullptr;  // guide, paddles, touchpad: not used
+    }
+}
+
+int PadAxisIndex(Uint8 axis) {
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: return 0;
+        case SDL_CONTROLLER_AXIS_LEFTY: return 1;
+        case SDL_CONTROLLER_AXIS_RIGHTX: return 2;
+        case SDL_CONTROLLER_AXIS_RIGHTY: return 3;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return 4;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return 5;
+        default: return -1;
+    }
+}
+
 }  // namespace
 
 void TranslateSdlEvent(const SDL_Event& event, const EventSpace& space, std::vector<WindowEvent>& out) {
@@ -93,6 +125,30 @@ void TranslateSdlEvent(const SDL_Event& event, const EventSpace& space, std::vec
         case SDL_FINGERUP: AddFinger(event.tfinger, WindowEventType::FingerUp, space, out); return;
         case SDL_FINGERMOTION: AddFinger(event.tfinger, WindowEventType::FingerMotion, space, out); return;
         case SDL_WINDOWEVENT: AddWindowEvent(event.window, space, out); return;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            // Added names a device index; the window opens it and reports its instance id.
+            e.type = event.type == SDL_CONTROLLERDEVICEADDED ? WindowEventType::PadAdded : WindowEventType::PadRemoved;
+            e.pad = event.cdevice.which;
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const char* name = PadButtonName(event.cbutton.button);
+            if (name == nullptr) return;
+            e.type = event.type == SDL_CONTROLLERBUTTONDOWN ? WindowEventType::PadButtonDown : WindowEventType::PadButtonUp;
+            e.pad = event.cbutton.which;
+            e.key = name;
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            const int axis = PadAxisIndex(event.caxis.axis);
+            if (axis < 0) return;
+            e.type = WindowEventType::PadAxis;
+            e.pad = event.caxis.which;
+            e.pad_axis = axis;
+            e.value = event.caxis.value < 0 ? float(event.caxis.value) / 32768.0f : float(event.caxis.value) / 32767.0f;
+            break;
+        }
         default: return;
     }
     out.push_back(std::move(e));

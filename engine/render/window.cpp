@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/sdl_event_translate.h"
+#include "engine/render/video_driver.h"
 
 namespace st::render {
 namespace {
@@ -49,6 +50,14 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
         Fail(error, std::string("no video device: ") + SDL_GetError());
         return nullptr;
     }
+    // A window for a person needs a driver that shows it; SDL's memory-only drivers serve
+    // hidden windows, or anyone who names them in SDL_VIDEODRIVER.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (config.visible && RequestedVideoDriver().empty() && !DriverShowsWindows(driver != nullptr ? driver : "")) {
+        Fail(error, NoScreenReason(driver != nullptr ? driver : ""));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
     RequestCoreContext();
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -76,12 +85,17 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
         return nullptr;
     }
     result->SetVsync(config.vsync);
+    // Without controller support the game still runs on keys, mouse and touch.
+    result->pads_on_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     return result;
 }
 
 Window::Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
 
 Window::~Window() {
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
+    pads_.clear();
+    if (pads_on_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_GL_MakeCurrent(window_, nullptr);
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     SDL_DestroyWindow(window_);
@@ -96,9 +110,32 @@ std::vector<WindowEvent> Window::PollEvents() {
         space.drawable = DrawableSize();
         const glm::ivec2 logical = WindowSize();
         if (logical.x > 0 && logical.y > 0) space.pixels_per_unit = glm::vec2{space.drawable} / glm::vec2{logical};
+        const std::size_t first = events.size();
         TranslateSdlEvent(event, space, events);
+        for (std::size_t i = first; i < events.size(); ++i) {
+            if (events[i].type == WindowEventType::PadAdded) OpenPad(events[i]);
+            else if (events[i].type == WindowEventType::PadRemoved) ClosePad(events[i]);
+        }
     }
     return events;
+}
+
+void Window::OpenPad(WindowEvent& added) {
+    SDL_GameController* pad = SDL_GameControllerOpen(added.pad);  // a device index here
+    if (pad == nullptr) return;
+    added.pad = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (pads_.count(added.pad) != 0) {
+        SDL_GameControllerClose(pad);  // already open: SDL counts the references
+        return;
+    }
+    pads_[added.pad] = pad;
+}
+
+void Window::ClosePad(const WindowEvent& removed) {
+    const auto it = pads_.find(removed.pad);
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
+    pads_.erase(it);
 }
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }

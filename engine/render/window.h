@@ -1,6 +1,8 @@
 #pragma once
 // The game window: SDL2 with an OpenGL 3.3 core context (functions through libepoxy). One
 // window per program; creating it makes its context current on the calling thread.
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +22,9 @@ struct WindowConfig {
     bool fullscreen = false;  // desktop-sized fullscreen
     bool high_dpi = true;     // drawable in physical pixels on high-density screens
     bool vsync = true;
-    bool visible = true;      // hidden windows still render and read back (tests, tools)
+    // Hidden windows still render and read back (tests, tools). A visible window is refused
+    // on SDL's memory-only drivers unless SDL_VIDEODRIVER asks for one (video_driver.h).
+    bool visible = true;
 };
 
 class Window {
@@ -31,8 +35,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Every event since the last call, in order.
+    // Every event since the last call, in order. Game controllers are opened as they are
+    // plugged in (and those present at start) and closed when pulled out.
     std::vector<WindowEvent> PollEvents();
+    int open_pads() const { return int(pads_.size()); }
     void SwapBuffers();
 
     bool SetFullscreen(bool on);
@@ -53,8 +59,13 @@ public:
 private:
     Window(SDL_Window* window, void* context);
 
+    void OpenPad(WindowEvent& added);
+    void ClosePad(const WindowEvent& removed);
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
+    bool pads_on_ = false;     // the game-controller subsystem started
+    std::map<std::int32_t, void*> pads_;  // SDL_GameController by instance id
 };
 
 }  // namespace st::render

@@ -18,6 +18,11 @@ const char* WindowEventTypeName(WindowEventType type) {
         case WindowEventType::Resized: return "Resized";
         case WindowEventType::FocusGained: return "FocusGained";
         case WindowEventType::FocusLost: return "FocusLost";
+        case WindowEventType::PadAdded: return "PadAdded";
+        case WindowEventType::PadRemoved: return "PadRemoved";
+        case WindowEventType::PadButtonDown: return "PadButtonDown";
+        case WindowEventType::PadButtonUp: return "PadButtonUp";
+        case WindowEventType::PadAxis: return "PadAxis";
     }
     return "Unknown";
 }

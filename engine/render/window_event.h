@@ -23,6 +23,12 @@ enum class WindowEventType : std::uint8_t {
     Resized,          // size: new drawable size in pixels
     FocusGained,
     FocusLost,
+    PadAdded,         // pad: a game controller was plugged in (or found at start)
+    PadRemoved,       // pad
+    PadButtonDown,    // pad, key: the button's input name ("PadA", "PadStart", ...)
+    PadButtonUp,      // pad, key
+    PadAxis,          // pad, pad_axis (0 left x, 1 left y, 2 right x, 3 right y, 4 left
+                      // trigger, 5 right trigger), value -1..1 (sticks y down, triggers 0..1)
 };
 
 enum class MouseButton : std::uint8_t { None, Left, Middle, Right, X1, X2 };
@@ -38,6 +44,9 @@ struct WindowEvent {
     std::int64_t finger = 0;  // touch finger id, unique while the finger is down (may be 0)
     float pressure = 0.0f;
     glm::ivec2 size{0, 0};    // Resized
+    std::int32_t pad = -1;    // game controller instance id
+    int pad_axis = 0;
+    float value = 0.0f;
 };
 
 const char* WindowEventTypeName(WindowEventType type);

@@ -13,11 +13,13 @@ Vec2 Finite(Vec2 v) { return {Finite(v.x), Finite(v.y)}; }
 
 }  // namespace
 
-float CanvasScaleFactor(Vec2 screen, Vec2 reference, float match) {
+float CanvasScaleFactor(Vec2 screen, Vec2 reference, float match, CanvasScaleMode mode) {
     const bool usable = std::isfinite(screen.x) && std::isfinite(screen.y) && screen.x > 0 && screen.y > 0 &&
                         std::isfinite(reference.x) && std::isfinite(reference.y) && reference.x > 0 &&
                         reference.y > 0;
     if (!usable) return 1.0f;
+    if (mode == CanvasScaleMode::Expand) return std::min(screen.x / reference.x, screen.y / reference.y);
+    if (mode == CanvasScaleMode::Shrink) return std::max(screen.x / reference.x, screen.y / reference.y);
     const float t = std::clamp(Finite(match), 0.0f, 1.0f);
     const float log_width = std::log2(screen.x / reference.x);
     const float log_height = std::log2(screen.y / reference.y);

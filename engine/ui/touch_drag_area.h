@@ -1,7 +1,11 @@
 #pragma once
 // The turn drag area: how far the pointer holding it moved this frame, in reference units
 // (x right, y up). A finger or the mouse (left button) pressed on the area holds it until
-// released, wherever it goes; the value is (0, 0) in a frame without movement.
+// released, wherever it goes; the value is (0, 0) in a frame without movement. While no
+// pointer holds it, the two named axes (a controller's stick) drag it at axisSpeed reference
+// units per second at full tilt; empty names turn that off.
+#include <string>
+
 #include "engine/ui/touch_control.h"
 
 namespace st {
@@ -12,7 +16,12 @@ public:
     Vec2 value() const { return value_; }
     bool pressed() const { return heldByPointer(); }
 
+    std::string horizontalAxis = "Turn X";
+    std::string verticalAxis = "Turn Y";
+    float axisSpeed = 600;
+
     void BeforePointerEvents(const Input&) override { value_ = Vec2(0.0f); }
+    void AfterPointerEvents(const Input& input) override;
 
 protected:
     void OnHoldBegin(const PointerEventData&) override {}

@@ -5,7 +5,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/input/input.h"
 #include "engine/input/input_system.h"
+#include "engine/ui/button_shortcut.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/touch_widgets.h"
@@ -52,7 +54,7 @@ Vec4 RootRect(const Canvas& canvas, Vec2 screen, float scale) {
 
 float ScaleOf(const Canvas& canvas, Vec2 screen) {
     if (canvas.renderMode == CanvasRenderMode::WorldSpace) return 1.0f;
-    return CanvasScaleFactor(screen, canvas.referenceResolution, canvas.matchWidthOrHeight);
+    return CanvasScaleFactor(screen, canvas.referenceResolution, canvas.matchWidthOrHeight, canvas.scaleMode);
 }
 
 }  // namespace
@@ -234,6 +236,38 @@ void UiSystem::OnInput() {
     router_->Process(input);
     for (UiFrameListener* l : std::vector<UiFrameListener*>(listeners_))
         if (still_listening(l)) l->AfterPointerEvents(input);
+    ClickShortcuts(input);
+}
+
+void UiSystem::ClickShortcuts(const Input& input) {
+    // Most frames no button goes down: look at the widgets only when one did.
+    bool any_down = false;
+    for (const AxisBinding& row : input.key_map().axes)
+        if (row.source == AxisSource::Keys && input.GetButtonDown(row.name)) any_down = true;
+    if (!any_down) return;
+    // Nodes are in drawing order, so the last match of a name is the topmost button.
+    std::vector<std::pair<std::string, Ref<Button>>> topmost;
+    for (const Node& n : nodes_) {
+        const ButtonShortcut* shortcut = n.object->GetComponent<ButtonShortcut>();
+        if (shortcut == nullptr || !shortcut->enabled() || shortcut->button.empty()) continue;
+        if (!n.object->activeInHierarchy() || !input.key_map().Find(shortcut->button)) continue;
+        Button* button = n.object->GetComponent<Button>();
+        if (button == nullptr || !button->IsActiveAndEnabled() || !button->interactable) continue;
+        if (!input.GetButtonDown(shortcut->button)) continue;
+        auto it = std::find_if(topmost.begin(), topmost.end(), [&](const auto& t) { return t.first == shortcut->button; });
+        if (it == topmost.end()) topmost.emplace_back(shortcut->button, Ref<Button>(button));
+        else it->second = Ref<Button>(button);
+    }
+    // A button covered where it stands (a panel's backdrop over the main panel) is not
+    // pressed, just as a pointer could not press it.
+    for (auto& [name, button] : topmost) {
+        Button* b = button.Get();
+        if (b == nullptr || !b->IsActiveAndEnabled()) continue;
+        const UiRect* r = b->gameObject().GetComponent<UiRect>();
+        const GameObject* hit = r ? HitTestLaidOut(r->ScreenCenter()) : nullptr;
+        while (hit && hit != &b->gameObject()) hit = hit->parent();
+        if (hit) b->Click();
+    }
 }
 
 // ---- free functions ----

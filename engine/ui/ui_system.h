@@ -9,7 +9,8 @@
 //   2. frame listeners (touch widgets) start their frame;
 //   3. pointer events of the mouse (left button, pointer 0) and of every touch (pointer = its
 //      finger id) are routed as pointer_handlers.h describes;
-//   4. frame listeners end their frame (keyboard on the movement stick).
+//   4. frame listeners end their frame (keyboard on the movement stick);
+//   5. key-map buttons that went down click the topmost Button bound to them (button_shortcut.h).
 // So behaviours read this frame's widget values in FixedUpdate, Update and later.
 //
 // Hit testing: the topmost active object under the point that is a raycast target (an
@@ -128,6 +129,7 @@ private:
     };
 
     void LayoutCanvas(Canvas& canvas);
+    void ClickShortcuts(const Input& input);
     // Root canvases (no enabled canvas above them) by sorting order, then hierarchy order.
     // Kept between frames: rebuilt when a canvas comes or goes, the hierarchy changes or a
     // sorting order changes.

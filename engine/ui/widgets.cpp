@@ -10,6 +10,7 @@ namespace st {
 namespace {
 
 constexpr EnumName kRenderModeNames[] = {{0, "ScreenSpaceOverlay"}, {2, "WorldSpace"}};
+constexpr EnumName kScaleModeNames[] = {{0, "MatchWidthOrHeight"}, {1, "Expand"}, {2, "Shrink"}};
 constexpr EnumName kTextAnchorNames[] = {
     {0, "UpperLeft"},  {1, "UpperCenter"},  {2, "UpperRight"}, {3, "MiddleLeft"}, {4, "MiddleCenter"},
     {5, "MiddleRight"}, {6, "LowerLeft"}, {7, "LowerCenter"}, {8, "LowerRight"},
@@ -18,6 +19,7 @@ constexpr EnumName kTextAnchorNames[] = {
 }  // namespace
 
 std::span<const EnumName> StEnumNames(CanvasRenderMode) { return kRenderModeNames; }
+std::span<const EnumName> StEnumNames(CanvasScaleMode) { return kScaleModeNames; }
 std::span<const EnumName> StEnumNames(TextAnchor) { return kTextAnchorNames; }
 
 // ---- UiRect ----

@@ -15,6 +15,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/enum_names.h"
 #include "engine/ui/pointer_handlers.h"
+#include "engine/ui/rect_layout.h"
 
 namespace st {
 
@@ -43,6 +44,7 @@ public:
 
 enum class CanvasRenderMode : std::int32_t { ScreenSpaceOverlay = 0, WorldSpace = 2 };
 std::span<const EnumName> StEnumNames(CanvasRenderMode);
+std::span<const EnumName> StEnumNames(CanvasScaleMode);
 
 // A canvas with no enabled canvas above it is a root canvas: it sets the reference space of
 // everything below it. A canvas below another is laid out and drawn as part of that one (its
@@ -56,6 +58,7 @@ public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     Vec2 referenceResolution{1280, 590};  // the scaler's design size
+    CanvasScaleMode scaleMode = CanvasScaleMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;       // 0 width, 1 height
     float worldUnitsPerPixel = 0.01f;      // world-space canvases: metres per reference unit
     bool faceCamera = true;                // world-space canvases turn toward the camera

@@ -1,5 +1,6 @@
 // The widgets' fields and operations, settable from scene files and the driver. The values
 // the layout pass computes (rect, screenRect) are not scene data and stay out.
+#include "engine/ui/button_shortcut.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/click_binding_codec.h"
 #include "engine/ui/touch_widgets.h"
@@ -19,6 +20,7 @@ ST_REGISTER(Canvas) {
     c.Field("renderMode", &Canvas::renderMode);
     c.Field("sortingOrder", &Canvas::sortingOrder);
     c.Field("referenceResolution", &Canvas::referenceResolution);
+    c.Field("scaleMode", &Canvas::scaleMode);
     c.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     c.Field("worldUnitsPerPixel", &Canvas::worldUnitsPerPixel);
     c.Field("faceCamera", &Canvas::faceCamera);
@@ -69,7 +71,14 @@ ST_REGISTER(TouchStick) {
     c.Field("verticalAxis", &TouchStick::verticalAxis);
 }
 
-ST_REGISTER(TouchDragArea) { c.Field<bool>("raycastTarget", &TouchDragArea::raycastTarget); }
+ST_REGISTER(TouchDragArea) {
+    c.Field<bool>("raycastTarget", &TouchDragArea::raycastTarget);
+    c.Field("horizontalAxis", &TouchDragArea::horizontalAxis);
+    c.Field("verticalAxis", &TouchDragArea::verticalAxis);
+    c.Field("axisSpeed", &TouchDragArea::axisSpeed);
+}
+
+ST_REGISTER(ButtonShortcut) { c.Field("button", &ButtonShortcut::button); }
 
 ST_REGISTER(TouchPad) { c.Field<bool>("raycastTarget", &TouchPad::raycastTarget); }
 

@@ -4,8 +4,21 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/ui_system.h"
 
 namespace st::game {
+namespace {
+
+constexpr float kMargin = 40;  // canvas units kept clear beside a wrapped toast
+
+float CanvasWidthInUnits(const Canvas& canvas) {
+    const Vec2 screen = ScreenSize();
+    const float scale = CanvasScaleFactor(screen, canvas.referenceResolution, canvas.matchWidthOrHeight, canvas.scaleMode);
+    return scale > 0 ? screen.x / scale : 0.0f;
+}
+
+}  // namespace
 
 void ToastUtil::ShowText(Behaviour& mb, std::string text) {
     const ToastSettings& s = settings;
@@ -15,6 +28,8 @@ void ToastUtil::ShowText(Behaviour& mb, std::string text) {
     Canvas& canvas = canvas_object.AddComponent<Canvas>();
     canvas.renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     canvas.sortingOrder = kSortingOrder;
+    canvas.referenceResolution = s.referenceResolution;
+    canvas.scaleMode = CanvasScaleMode::Expand;
     canvas_object.AddComponent<UiRect>();
 
     GameObject& image_object = scene.CreateObject("Image", &canvas_object);
@@ -40,6 +55,13 @@ void ToastUtil::ShowText(Behaviour& mb, std::string text) {
     Vec2 size(0, 0);
     for (int pass = 0; pass < 2; ++pass) {
         size = Vec2(label.preferredWidth(), label.preferredHeight());
+        text_rect.sizeDelta = size;
+    }
+    // A text wider than the canvas wraps at the canvas width (less the padding and a margin).
+    const float widest = CanvasWidthInUnits(canvas) - float(s.pad) - kMargin;
+    if (widest > 0 && size.x > widest) {
+        text_rect.sizeDelta = Vec2(widest, size.y);
+        size = Vec2(widest, label.preferredHeight());
         text_rect.sizeDelta = size;
     }
     image_rect.sizeDelta = size + Vec2(float(s.pad), float(s.pad));

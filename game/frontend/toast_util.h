@@ -4,6 +4,11 @@
 // nothing from the scene and destroys itself; the slide and the rest are counted in frames on
 // a timed sequence of the calling behaviour. Toasts are not queued: two asked for together
 // overlap.
+//
+// Positions and sizes are canvas units of a 1920 x 1080 screen, the screen they were made for.
+// The canvas scales so that this whole reference size is always on screen (a smaller or
+// narrower window sees more units, each smaller), so the toast rests inside every window,
+// from 800 x 600 to a wide phone. A text wider than the canvas wraps to fit.
 #include <concepts>
 #include <sstream>
 #include <string>
@@ -28,6 +33,7 @@ struct ToastSettings {
     int moveFrame = 30;  // frames of the slide
     int waitFrame = 30;  // frames of the rest
     int pad = 100;       // added to the text's width and height for the background
+    Vec2 referenceResolution{1920, 1080};  // the canvas always shows at least this many units
     std::string imgSprite;  // background picture; empty for a plain rectangle
     // Font of the text; empty for the engine's built-in fonts. The engine's Text widget draws
     // with the built-in fonts only, so this is kept for scenes that name one.

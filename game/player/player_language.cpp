@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/frontend/captions.h"
 #include "game/player/player_move_controller.h"
 #include "game/shared/language.h"
 #include "game/shared/text_tables.h"
@@ -35,6 +36,7 @@ void PlayerMoveController::LoadLanguage() {
 void PlayerMoveController::SetLanguage() {
     const PlayerMoveController& texts = *this;
     textChangeLanguage->text = Table(texts, "languageList")[iLanguage];
+    ApplyCaptions(gameObject().scene(), iLanguage);
     if (!IsKnownLanguage(iLanguage)) return;
     const bool english = iLanguage == kLanguageEnglish;
     const List<std::string> message = Table(texts, english ? "message_en" : "message_jp");

@@ -67,6 +67,9 @@ TEST(RecordReplayE2E, TheReplayOfAPlayEndsInTheSameState) {
         Ok(p, {{"cmd", "key"}, {"key", "D"}, {"phase", "down"}});
         step(20);
         Ok(p, {{"cmd", "key"}, {"key", "D"}, {"phase", "up"}});
+        Ok(p, {{"cmd", "gamepad"}, {"stick", "LeftX"}, {"value", -0.8}});
+        step(20);
+        Ok(p, {{"cmd", "gamepad"}, {"stick", "LeftX"}, {"value", 0.0}});
         Ok(p, {{"cmd", "touch"}, {"id", 0}, {"phase", "down"}, {"x", 160}, {"y", 450}});
         step(1);
         Ok(p, {{"cmd", "touch"}, {"id", 0}, {"phase", "move"}, {"x", 160}, {"y", 400}});
@@ -105,6 +108,7 @@ TEST(RecordReplayE2E, TheReplayOfAPlayEndsInTheSameState) {
     std::ifstream in(recording);
     std::string text{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(text.find(R"("input":{"id":0,"phase":"move","type":"touch")"), std::string::npos);
+    EXPECT_NE(text.find(R"("axis":"PadLeftX","type":"pad")"), std::string::npos) << "the controller's stick";
     EXPECT_NE(text.find(R"("request":{"cmd":"press","path":"Canvases/CanvasUI/ButtonMenu"})"), std::string::npos);
     EXPECT_EQ(text.find(R"("cmd":"find")"), std::string::npos);  // looking changes nothing
     EXPECT_NE(text.find(R"("end":true)"), std::string::npos);

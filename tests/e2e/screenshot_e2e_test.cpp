@@ -57,8 +57,10 @@ fs::path WorkDir(const std::string& name) {
     return dir;
 }
 
-// Runs argv with stdin from `input`, stdout and stderr into files of `dir`; kills it after 2 min.
-ProgramRun RunProgram(const fs::path& dir, std::vector<std::string> argv_strings, const std::string& input = "") {
+// Runs argv with stdin from `input`, stdout and stderr into files of `dir`; kills it after
+// `limit` (exit code -1 then).
+ProgramRun RunProgram(const fs::path& dir, std::vector<std::string> argv_strings, const std::string& input = "",
+                      std::chrono::seconds limit = std::chrono::seconds(120)) {
     const fs::path in_path = dir / "stdin.txt", out_path = dir / "stdout.txt", err_path = dir / "stderr.txt";
     std::ofstream(in_path) << input;
     std::vector<char*> argv;
@@ -73,7 +75,7 @@ ProgramRun RunProgram(const fs::path& dir, std::vector<std::string> argv_strings
     pid_t pid = -1;
     ProgramRun run;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        const auto deadline = std::chrono::steady_clock::now() + limit;
         int status = 0;
         while (waitpid(pid, &status, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() > deadline) {
@@ -264,6 +266,22 @@ TEST(ScreenshotE2E, WindowAndScreenshotWithoutAnyDisplayFailClearly) {
         << "the headless runner needs no display";
 }
 
+// As on a server or in a container: no display server of any kind and no driver asked for.
+// SDL would fall back to its offscreen driver and the game would run unseen; it must say why it
+// cannot open its window and stop, quickly.
+TEST(ScreenshotE2E, WindowModeWithoutADisplayServerExitsWithTheReason) {
+    if (fs::exists("/dev/dri/card0")) GTEST_SKIP() << "a console screen may be driven here";
+    const fs::path dir = WorkDir("nodisplayserver");
+    const auto started = std::chrono::steady_clock::now();
+    const ProgramRun run = RunProgram(
+        dir, {"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", ProgramPath()}, "",
+        std::chrono::seconds(30));
+    EXPECT_EQ(run.exit_code, 1) << "-1 means it was still running after 30 s\n" << run.err;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    EXPECT_NE(run.err.find("cannot open the game window: no display"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
 TEST(ScreenshotE2E, WindowModeRunsTheSceneAndEndsCleanly) {
     const fs::path dir = WorkDir("window");
     const ProgramRun run = RunOnDisplay(dir, {"--scene", "RenderTest", "--frames", "20"});
@@ -319,6 +337,98 @@ TEST(ScreenshotE2E, GameSceneShowsTheTownUnderItsMainPanel) {
 
 namespace st::e2e {
 namespace {
+
+// The game scene at the window sizes the game must fit, in both languages: in the driver's
+// layout no rectangle of any panel leaves the screen and no label needs more room than its
+// rectangle; the screenshots have the size and show the panels where the layout puts them
+// (the menu's Close button is light inside its rectangle and sits on the dark window).
+TEST(ScreenshotE2E, EveryPanelFitsTheScreenAtEverySizeInBothLanguages) {
+    const fs::path dir = WorkDir("sizes");
+    const int sizes[][2] = {{800, 600}, {1280, 590}, {1920, 1080}, {2400, 1080}};
+    const char* const panels[] = {"", "DisplayCanvasMenu", "DisplayCanvasCommandMenu", "DisplayCanvasGameOver",
+                                  "DisplayCanvasBuyRestrant", "DisplayCanvasVendingMachine"};
+    const auto gm = [](const char* op, bool on) {
+        return json{{"cmd", "call"}, {"path", "Root/GameManager"}, {"component", "GameManager"}, {"op", op}, {"args", {on}}};
+    };
+    std::string requests = json{{"cmd", "load"}, {"scene", "GameScene"}}.dump() + "\n" +
+                           json{{"cmd", "step"}, {"frames", 10}}.dump() + "\n";
+    const auto add = [&](const json& r) { requests += r.dump() + "\n"; };
+    std::vector<std::string> where;  // what each layout reply shows
+    std::vector<fs::path> menu_shots;
+    for (int language = 0; language < 2; ++language) {
+        if (language == 1) {
+            add({{"cmd", "call"}, {"path", "PlayerGroup/Player"}, {"component", "PlayerMoveController"}, {"op", "ChangeLanguage"}});
+        }
+        for (const auto& size : sizes) {
+            add({{"cmd", "screen"}, {"width", size[0]}, {"height", size[1]}});
+            for (const char* panel : panels) {
+                if (*panel) add(gm(panel, true));
+                add({{"cmd", "step"}, {"frames", 1}});
+                add({{"cmd", "layout"}});
+                where.push_back(std::to_string(size[0]) + "x" + std::to_string(size[1]) + " language " +
+                                std::to_string(language) + " " + (*panel ? panel : "main panel"));
+                if (language == 0 && std::string(panel) == "DisplayCanvasMenu") {
+                    menu_shots.push_back(dir / ("menu-" + std::to_string(size[0]) + "x" + std::to_string(size[1]) + ".png"));
+                    add({{"cmd", "screenshot"}, {"file", menu_shots.back().string()}, {"width", size[0]}, {"height", size[1]}});
+                    add({{"cmd", "layout"}});
+                    where.push_back("after the screenshot at " + std::to_string(size[0]) + "x" + std::to_string(size[1]));
+                }
+                if (*panel) add(gm(panel, false));
+            }
+        }
+    }
+    add({{"cmd", "quit"}});
+    const ProgramRun run = RunOnDisplay(dir, {"--drive"}, requests);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    std::vector<json> layouts, shots;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        const json reply = json::parse(line);
+        if (reply["ok"] == false && reply["error"].get<std::string>().find(kNoContext) != std::string::npos) {
+            GTEST_SKIP() << reply["error"];
+        }
+        ASSERT_EQ(reply["ok"], true) << reply;
+        if (reply.contains("rects")) layouts.push_back(reply);
+        if (reply.contains("drawCalls")) shots.push_back(reply);
+    }
+    ASSERT_EQ(layouts.size(), where.size());
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const json& l = layouts[i];
+        const double w = l["width"].get<double>(), h = l["height"].get<double>();
+        int texts = 0;
+        for (const json& r : l["rects"]) {
+            const double x = r["rect"][0], y = r["rect"][1], rw = r["rect"][2], rh = r["rect"][3];
+            EXPECT_TRUE(x >= -0.5 && y >= -0.5 && x + rw <= w + 0.5 && y + rh <= h + 0.5)
+                << r["path"] << " leaves the screen: " << r["rect"] << " (" << where[i] << ")";
+            if (!r.contains("needs")) continue;
+            ++texts;
+            EXPECT_LE(r["needs"][0].get<double>(), rw + 0.5) << r["path"] << " '" << r["text"] << "' (" << where[i] << ")";
+            EXPECT_LE(r["needs"][1].get<double>(), rh + 0.5) << r["path"] << " '" << r["text"] << "' (" << where[i] << ")";
+        }
+        EXPECT_GT(texts, 5) << where[i];
+    }
+
+    // The pictures: the screen's size, and the menu's Close button where the layout has it.
+    ASSERT_EQ(shots.size(), menu_shots.size());
+    for (std::size_t s = 0; s < menu_shots.size(); ++s) {
+        Picture p;
+        ASSERT_TRUE(LoadPng(menu_shots[s], p)) << menu_shots[s];
+        EXPECT_EQ(p.width, sizes[s][0]);
+        EXPECT_EQ(p.height, sizes[s][1]);
+        const json* close = nullptr;
+        for (std::size_t i = 0; i < where.size(); ++i) {
+            if (where[i].rfind("after the screenshot at " + std::to_string(sizes[s][0]) + "x", 0) != 0) continue;
+            for (const json& r : layouts[i]["rects"])
+                if (r["path"] == "Canvases/CanvasMenu/Window/ButtonClose") close = &r;
+        }
+        ASSERT_NE(close, nullptr) << menu_shots[s];
+        const int x = int((*close)["rect"][0].get<double>()), y = int((*close)["rect"][1].get<double>());
+        const int cw = int((*close)["rect"][2].get<double>()), ch = int((*close)["rect"][3].get<double>());
+        for (const auto& [px, py] : {std::pair{x + 3, y + 3}, {x + cw - 4, y + 3}, {x + 3, y + ch - 4}, {x + cw - 4, y + ch - 4}})
+            EXPECT_TRUE(White(p.At(px, py))) << menu_shots[s] << " inside the Close button at " << px << "," << py;
+        EXPECT_FALSE(White(p.At(x - 4, y + ch / 2))) << menu_shots[s] << " left of the Close button";
+    }
+}
 
 // A button of the front-end screens at the reference resolution (the screenshot's 1280 x 590
 // drawable is laid out at scale 1): orange, captioned "START" above "スタート" in dark ink.

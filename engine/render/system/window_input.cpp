@@ -40,7 +40,7 @@ std::optional<Key> KeyFromWindowKeyName(std::string_view window_name) {
     for (const NameAlias& alias : kAliases)
         if (alias.window == window_name) return KeyFromName(alias.input);
     const std::optional<Key> key = KeyFromName(window_name);
-    if (key && IsMouseButton(*key)) return std::nullopt;  // "Mouse0" is no keyboard key
+    if (key && (IsMouseButton(*key) || IsPadButton(*key))) return std::nullopt;  // "Mouse0", "PadA" are no keyboard keys
     return key;
 }
 
@@ -94,6 +94,32 @@ void WindowInputBridge::Translate(const render::WindowEvent& e, std::vector<Inpu
         case T::FocusLost:
             ReleaseEverything(out);
             return;
+        case T::PadButtonDown:
+        case T::PadButtonUp: {
+            const std::optional<Key> key = KeyFromName(e.key);
+            if (!key || !IsPadButton(*key)) return;
+            SetKey(*key, e.type == T::PadButtonDown, out);
+            return;
+        }
+        case T::PadAxis:
+            if (e.pad_axis >= 0 && e.pad_axis < 4) {
+                // Sticks: y up, as the input layer reads every axis.
+                const bool y = e.pad_axis == 1 || e.pad_axis == 3;
+                out.emplace_back(std::in_place_type<PadAxisEvent>, PadAxisEvent{PadAxis(e.pad_axis), y ? -e.value : e.value});
+            } else if (e.pad_axis == 4 || e.pad_axis == 5) {
+                // Triggers are buttons past half way, released below 0.4 so a trembling finger
+                // does not click twice.
+                const Key key = e.pad_axis == 4 ? Key::PadLeftTrigger : Key::PadRightTrigger;
+                const bool held = keys_down_[std::size_t(key)];
+                if (!held && e.value > 0.5f) SetKey(key, true, out);
+                if (held && e.value < 0.4f) SetKey(key, false, out);
+            }
+            return;
+        case T::PadRemoved:
+            ReleasePad(out);
+            return;
+        case T::PadAdded:
+            return;
         case T::Quit:
         case T::TextInput:
         case T::MouseWheel:
@@ -101,6 +127,20 @@ void WindowInputBridge::Translate(const render::WindowEvent& e, std::vector<Inpu
         case T::FocusGained:
             return;
     }
+}
+
+void WindowInputBridge::SetKey(Key key, bool down, std::vector<InputEvent>& out) {
+    const auto index = static_cast<std::size_t>(key);
+    if (keys_down_[index] == down) return;
+    keys_down_[index] = down;
+    out.emplace_back(std::in_place_type<KeyEvent>, KeyEvent{key, down});
+}
+
+void WindowInputBridge::ReleasePad(std::vector<InputEvent>& out) {
+    for (std::size_t i = 0; i < kKeyCount; ++i)
+        if (IsPadButton(Key(i))) SetKey(Key(i), false, out);
+    for (std::size_t a = 0; a < kPadAxisCount; ++a)
+        out.emplace_back(std::in_place_type<PadAxisEvent>, PadAxisEvent{PadAxis(a), 0.0f});
 }
 
 void WindowInputBridge::ReleaseEverything(std::vector<InputEvent>& out) {

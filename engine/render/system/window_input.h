@@ -3,7 +3,9 @@
 // 3, 4); each touch finger becomes a touch with a small id of its own, from 1 up, held from its
 // down to its up; keys go by name. Key repeats are dropped (a held key is already held). When
 // the window loses focus every held key and mouse button is released, so nothing stays stuck
-// down while another program has the keyboard.
+// down while another program has the keyboard. Game controllers: buttons are the pad keys,
+// sticks PadAxisEvents (y up), the analog triggers keys past half way; pulling a controller out
+// releases its buttons and centres its sticks.
 #include <bitset>
 #include <cstdint>
 #include <string_view>
@@ -29,6 +31,8 @@ public:
 
 private:
     void ReleaseEverything(std::vector<InputEvent>& out);
+    void SetKey(Key key, bool down, std::vector<InputEvent>& out);
+    void ReleasePad(std::vector<InputEvent>& out);  // a controller was pulled out
 
     struct Finger {
         int id = 0;

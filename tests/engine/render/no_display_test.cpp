@@ -6,6 +6,7 @@
 
 #include "engine/render/context_probe.h"
 #include "engine/render/renderer.h"
+#include "engine/render/video_driver.h"
 #include "engine/render/window.h"
 
 namespace st::render {
@@ -46,6 +47,24 @@ INSTANTIATE_TEST_SUITE_P(Drivers, RenderNoDisplay,
                          ::testing::Values(NoDisplayCase{"X11WithoutServer", "x11", ":65000"},
                                            NoDisplayCase{"DriverWithoutGl", "dummy", ""}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST(RenderVideoDriver, OnlyDriversWithAScreenShowWindows) {
+    const struct {
+        const char* driver;
+        bool shows;
+    } cases[] = {{"x11", true}, {"wayland", true}, {"KMSDRM", true}, {"offscreen", false}, {"dummy", false},
+                 {"evdev", false}, {"", false}};
+    for (const auto& c : cases) EXPECT_EQ(DriverShowsWindows(c.driver), c.shows) << c.driver;
+}
+
+TEST(RenderVideoDriver, TheReasonNamesTheDisplayVariablesAndTheDriver) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    const std::string reason = NoScreenReason("offscreen");
+    EXPECT_NE(reason.find("DISPLAY is not set"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("WAYLAND_DISPLAY is not set"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("'offscreen'"), std::string::npos) << reason;
+}
 
 TEST(RenderNoContext, RendererNeedsACurrentContext) {
     std::string error;

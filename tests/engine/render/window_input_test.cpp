@@ -128,5 +128,47 @@ TEST(WindowInput, LosingFocusReleasesEverythingHeld) {
     EXPECT_EQ(out.size(), 1u) << "and can go down again";
 }
 
+WindowEvent Pad(WindowEventType type, const char* key = "", int axis = 0, float value = 0) {
+    WindowEvent e;
+    e.type = type;
+    e.pad = 3;
+    e.key = key;
+    e.pad_axis = axis;
+    e.value = value;
+    return e;
+}
+
+TEST(WindowInput, ControllerButtonsSticksAndTriggersAndPullingItOut) {
+    WindowInputBridge bridge;
+    std::vector<InputEvent> out;
+    bridge.Translate(Pad(WindowEventType::PadButtonDown, "PadA"), out);
+    bridge.Translate(Pad(WindowEventType::PadButtonDown, "PadA"), out);  // no second down
+    bridge.Translate(Pad(WindowEventType::PadButtonDown, "W"), out);     // not a controller button
+    bridge.Translate(Pad(WindowEventType::PadAxis, "", 1, 0.75f), out);  // left stick pushed up (SDL: y down)
+    bridge.Translate(Pad(WindowEventType::PadAxis, "", 0, 0.25f), out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(std::get<KeyEvent>(out[0]).key, Key::PadA);
+    EXPECT_TRUE(std::get<KeyEvent>(out[0]).down);
+    EXPECT_EQ(std::get<PadAxisEvent>(out[1]).axis, PadAxis::LeftY);
+    EXPECT_EQ(std::get<PadAxisEvent>(out[1]).value, -0.75f);
+    EXPECT_EQ(std::get<PadAxisEvent>(out[2]).value, 0.25f);
+
+    // The right trigger: down past half way, up only below 0.4.
+    out.clear();
+    for (float v : {0.3f, 0.6f, 0.45f, 0.9f, 0.35f}) bridge.Translate(Pad(WindowEventType::PadAxis, "", 5, v), out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(std::get<KeyEvent>(out[0]).key, Key::PadRightTrigger);
+    EXPECT_TRUE(std::get<KeyEvent>(out[0]).down);
+    EXPECT_FALSE(std::get<KeyEvent>(out[1]).down);
+
+    // Pulled out while A is held: A goes up and every stick axis returns to 0.
+    out.clear();
+    bridge.Translate(Pad(WindowEventType::PadRemoved), out);
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(std::get<KeyEvent>(out[0]).key, Key::PadA);
+    EXPECT_FALSE(std::get<KeyEvent>(out[0]).down);
+    for (std::size_t i = 1; i < 5; ++i) EXPECT_EQ(std::get<PadAxisEvent>(out[i]).value, 0.0f);
+}
+
 }  // namespace
 }  // namespace st

@@ -25,6 +25,23 @@ TEST(CanvasScaler, BlendsWidthAndHeightRatiosInLogSpace) {
         EXPECT_NEAR(CanvasScaleFactor(c.screen, ref, c.match), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
 }
 
+TEST(CanvasScaler, ExpandKeepsTheWholeReferenceOnScreenAndShrinkFillsTheScreen) {
+    const Vec2 ref{1920, 1080};
+    struct Case {
+        Vec2 screen;
+        float expand, shrink;
+    } cases[] = {
+        {{1920, 1080}, 1.0f, 1.0f},
+        {{1280, 590}, 590.0f / 1080.0f, 1280.0f / 1920.0f},
+        {{800, 600}, 800.0f / 1920.0f, 600.0f / 1080.0f},
+        {{2400, 1080}, 1.0f, 1.25f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(CanvasScaleFactor(c.screen, ref, 0.5f, CanvasScaleMode::Expand), c.expand, 1e-5f) << c.screen.x;
+        EXPECT_NEAR(CanvasScaleFactor(c.screen, ref, 0.5f, CanvasScaleMode::Shrink), c.shrink, 1e-5f) << c.screen.x;
+    }
+}
+
 class Layout : public UiTest {};
 
 TEST_F(Layout, AnchoredRectsFollowTheirAnchorsUnderTwoScreenSizes) {

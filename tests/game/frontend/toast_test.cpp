@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/ui/ui_system.h"
 #include "game/frontend/toast_util.h"
 
 namespace st::game {
@@ -117,6 +118,44 @@ TEST_F(ToastTest, BackgroundIsTheTextsPreferredSizePlusOneHundred) {
     EXPECT_GT(preferred.y, 0);
     EXPECT_EQ(text_rect.sizeDelta, preferred);
     EXPECT_EQ(Background(toast).sizeDelta, text_rect.sizeDelta + Vec2(100, 100));
+}
+
+// At rest the whole toast, background and text, lies inside the window, in the lower half, at
+// every window size the game runs in; a text too long for a narrow window wraps to stay inside.
+TEST_F(ToastTest, RestsWholeInTheLowerMiddleOfEveryWindow) {
+    const std::string long_text =
+        "Every student goes to the PC room now, and the teachers follow them there / 特定の生徒がPCルームに行きます";
+    const struct {
+        Vec2 screen;
+        std::string text;
+    } cases[] = {
+        {{1280, 590}, "特定の生徒がPCルームに行きます"}, {{2400, 1080}, "特定の生徒がPCルームに行きます"},
+        {{800, 600}, "I got 1000 yen."},               {{1920, 1080}, "I got 1000 yen."},
+        {{800, 600}, long_text},                       {{1280, 590}, long_text},
+    };
+    UiSystem& ui = engine->System<UiSystem>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y)) + " " + c.text);
+        ASSERT_TRUE(ui.SetScreenSize(c.screen));
+        ToastUtil::Toast(*caller, c.text);
+        GameObject& toast = *Toasts().back();
+        for (int i = 0; i < 35; ++i) engine->Tick();  // slid up, resting
+        ui.Layout();
+        const UiRect& text_rect = *toast.FindChild("Image/Text")->GetComponent<UiRect>();
+        for (const Vec4& r : {Background(toast).screenRect, text_rect.screenRect}) {
+            EXPECT_GE(r.x, 0);
+            EXPECT_GE(r.y, c.screen.y / 2) << "in the lower half";
+            EXPECT_LE(r.x + r.z, c.screen.x);
+            EXPECT_LE(r.y + r.w, c.screen.y);
+            EXPECT_GT(r.z, 0);
+        }
+        EXPECT_NEAR(Background(toast).ScreenCenter().x, c.screen.x / 2, 1.0f) << "centred";
+        // Readable: the glyphs are at least 20 pixels tall.
+        EXPECT_GE(float(Label(toast).fontSize) * Background(toast).pixelsPerUnit, 20.0f);
+        // The text fits its rectangle, wrapped or not.
+        EXPECT_LE(Label(toast).preferredHeight(), text_rect.sizeDelta.y + 0.5f);
+        for (int i = 0; i < 40; ++i) engine->Tick();
+    }
 }
 
 }  // namespace

@@ -6,18 +6,22 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/input/input_system.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/touch_widgets.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/director/game_manager.h"
 #include "game/director/message_data.h"
+#include "game/frontend/captions.h"
 #include "game/persons/person.h"
 #include "game/player/player_move_controller.h"
 #include "tests/game/gamescene/game_scene_file.h"
@@ -32,7 +36,9 @@ struct Screen {
     const char* name;
     Vec2 pixels;
 };
-const Screen kScreens[] = {{"landscape phone", {2340, 1080}}, {"desktop window", {1280, 720}}};
+const Screen kScreens[] = {{"landscape phone", {2340, 1080}}, {"desktop window", {1280, 720}},
+                           {"small window", {800, 600}},      {"default window", {1280, 590}},
+                           {"full HD", {1920, 1080}},          {"wide phone", {2400, 1080}}};
 
 std::string DataDirectory() {
     static const std::string dir = [] {
@@ -133,6 +139,7 @@ protected:
         for (int i = 0; i < p.textPersonActionList.Count(); ++i)
             p.textPersonActionList[i]->text = (jp ? tables.personActionList_jp : tables.personActionList_en)[i];
         p.textChangeLanguage->text = tables.languageList[language];
+        ApplyCaptions(engine.scene(), language);
         p.textRewardAd->text = (jp ? tables.message_jp : tables.message_en)[0];
         p.textSave->text = (jp ? tables.message_jp : tables.message_en)[1];
         p.textName->text = jp ? "名前:" + p.strNameJP : "Name:" + p.strNameEN;
@@ -234,6 +241,79 @@ TEST_F(GameScenePanels, TheLanguageButtonRelabelsTheMenusInJapaneseAndBack) {
     Click(menu + "Settings/ButtonLanguage");
     EXPECT_EQ(caption("GoList/Go0"), "Room 2-1");
     EXPECT_EQ(caption("Settings/ButtonRewardAd"), "Reward Ad");
+}
+
+// Japanese script in a text: kana, kanji and the full-width forms.
+bool HasJapanese(const std::string& s) {
+    for (std::size_t i = 0; i + 2 < s.size(); ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b == 0xE3 || (b >= 0xE4 && b <= 0xE9) || b == 0xEF) return true;
+    }
+    return false;
+}
+
+// A Latin word of three letters or more that is not a unit, a label or a name the Japanese
+// screens keep as they are.
+bool HasEnglishWord(const std::string& s) {
+    static const std::vector<std::string> kept = {"FPS"};
+    std::string word;
+    for (std::size_t i = 0; i <= s.size(); ++i) {
+        const char c = i < s.size() ? s[i] : ' ';
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += c;
+            continue;
+        }
+        if (word.size() >= 3 && std::find(kept.begin(), kept.end(), word) == kept.end()) return true;
+        word.clear();
+    }
+    return false;
+}
+
+// After each switch no panel shows a word of the other language (the language button shows
+// the language's own name), and every captioned label has its caption.
+TEST_F(GameScenePanels, TheLanguageSwitchLeavesNoLabelOfTheOtherLanguageOnAnyPanel) {
+    const std::string language_button = "Canvases/CanvasMenu/Window/Settings/ButtonLanguage/Label";
+    ASSERT_EQ(player().iLanguage, 0);
+    for (int language : {1, 0}) {
+        Click("Canvases/CanvasMenu/Window/Settings/ButtonLanguage");
+        ASSERT_EQ(player().iLanguage, language);
+        engine.Tick();  // the player's own labels follow in the next frame
+        int captions = 0;
+        for (Text* t : At("Canvases").GetComponentsInChildren<Text>(true)) {
+            const std::string path = t->gameObject().Path();
+            if (path == language_button || t->text.empty()) continue;
+            if (t->gameObject().GetComponent<CaptionLabel>()) ++captions;
+            if (language == 1) {
+                // Names of persons and places that have no Japanese form are not labels.
+                EXPECT_FALSE(HasEnglishWord(t->text) && !HasJapanese(t->text)) << path << " '" << t->text << "'";
+            } else {
+                EXPECT_FALSE(HasJapanese(t->text)) << path << " '" << t->text << "'";
+            }
+        }
+        EXPECT_GE(captions, 30) << "the captions are set, hidden panels included";
+    }
+}
+
+// Escape closes the panel in front, then the one behind; with none open it changes nothing.
+TEST_F(GameScenePanels, EscapeClosesTheTopmostOpenPanelOnly) {
+    Input& input = engine.System<InputSystem>().input();
+    const auto escape = [&] {
+        ASSERT_TRUE(input.InjectKey("Escape", true));
+        engine.Tick();
+        ASSERT_TRUE(input.InjectKey("Escape", false));
+        engine.Tick();
+    };
+    Click("Canvases/CanvasUI/ButtonMenu");
+    Click("Canvases/CanvasUI/ButtonCommand");
+    engine.Tick();
+    escape();
+    EXPECT_FALSE(Panel("CanvasCommandMenu").activeSelf());
+    EXPECT_TRUE(Panel("CanvasMenu").activeSelf());
+    escape();
+    EXPECT_FALSE(Panel("CanvasMenu").activeSelf());
+    escape();
+    EXPECT_TRUE(Panel("CanvasUI").activeSelf());
+    for (const char* p : kPanels) EXPECT_FALSE(Panel(p).activeSelf()) << p;
 }
 
 TEST_F(GameScenePanels, EveryPanelsControlsAreOnScreenAndOnTopOnAPhoneAndADesktop) {

@@ -39,7 +39,8 @@ class Panels:
         return self.reg.binding(PLAYER, "PlayerMoveController", op, arg)
 
     def close(self, *bindings):
-        return button(self.reg, "ButtonClose", "Close / 閉じる", rect(TOP_RIGHT, (-10, -8), (150, 46)), list(bindings), 17)
+        return button(self.reg, "ButtonClose", None, rect(TOP_RIGHT, (-10, -8), (150, 46)), list(bindings), 17,
+                      key="Close", shortcut="Cancel")
 
     # ---- main panel ---------------------------------------------------------------------------
 
@@ -59,7 +60,7 @@ class Panels:
         for name, pos, op in (("A", (-165, 70), "PushButtonA"), ("B", (-73, 165), "PushButtonB"),
                               ("X", (-257, 165), "PushButtonX"), ("Y", (-165, 260), "PushButtonY")):
             faces.append(button(self.reg, "Button" + name, name, rect(BOTTOM_RIGHT, pos, (86, 86), pivot=(0.5, 0.5)),
-                                [self.player(op)], 34, FACE_COLORS[name], WHITE))
+                                [self.player(op)], 34, FACE_COLORS[name], WHITE, shortcut="Button " + name))
         kids = [
             # Under everything else: the right side of the screen turns the player.
             obj("TurnArea", {"type": "UiRect", "fields": {"anchorMin": [0.4, 0], "anchorMax": [1, 1], "pivot": [0.5, 0],
@@ -68,15 +69,15 @@ class Panels:
             status,
             label("TextFps", "", rect(TOP_LEFT, (16, -126), (200, 24)), 16),
             clock,
-            button(self.reg, "ButtonMenu", "Menu\nメニュー", rect(TOP_RIGHT, (-12, -10), (130, 60)),
-                   [self.gm("ShowCanvasMenu")], 17),
-            button(self.reg, "ButtonCommand", "Command\nコマンド", rect(TOP_RIGHT, (-154, -10), (150, 60)),
-                   [self.gm("ShowCanvasCommandMenu")], 17),
+            button(self.reg, "ButtonMenu", None, rect(TOP_RIGHT, (-12, -10), (130, 60)),
+                   [self.gm("ShowCanvasMenu")], 20, key="Menu", shortcut="Menu"),
+            button(self.reg, "ButtonCommand", None, rect(TOP_RIGHT, (-154, -10), (150, 60)),
+                   [self.gm("ShowCanvasCommandMenu")], 20, key="Command", shortcut="Command"),
             stick,
             obj("LeftPad", rect(BOTTOM_LEFT, (290, 40), (110, 110)), image(PAD_COLOR), self.reg.component("TouchPad")),
             *faces,
-            button(self.reg, "ButtonShoot", "Shoot\n撃つ", rect(BOTTOM_RIGHT, (-370, 90), (120, 72), pivot=(0.5, 0.5)),
-                   [self.player("DoShoot")], 18, ACCENT, WHITE),
+            button(self.reg, "ButtonShoot", None, rect(BOTTOM_RIGHT, (-370, 90), (120, 72), pivot=(0.5, 0.5)),
+                   [self.player("DoShoot")], 22, ACCENT, WHITE, key="Shoot", shortcut="Shoot"),
             obj("RightPad", rect(BOTTOM_RIGHT, (-165, 385), (110, 110), pivot=(0.5, 0.5)), image(PAD_COLOR),
                 self.reg.component("TouchPad")),
         ]
@@ -99,7 +100,7 @@ class Panels:
             r = {"type": "UiRect", "fields": {"anchorMin": [col / 5, 1], "anchorMax": [(col + 1) / 5, 1],
                                               "pivot": [0.5, 1], "anchoredPosition": [0, -row * 52],
                                               "sizeDelta": [-8, 46]}}
-            cells.append(button(self.reg, f"Go{i}", caption, r, [self.gm("GoPlace", i)], 15,
+            cells.append(button(self.reg, f"Go{i}", caption, r, [self.gm("GoPlace", i)], 17,
                                 active=None if caption else False))
         go_list = obj("GoList", {"type": "UiRect", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1],
                                                              "anchoredPosition": [16, -96], "sizeDelta": [-356, 360]}},
@@ -110,15 +111,16 @@ class Panels:
         # The other ad offers, in the free row under the go list.
         rewards = obj("Rewards", {"type": "UiRect", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1],
                                                                "anchoredPosition": [16, -370], "sizeDelta": [-356, 84]}},
-                      children=[label("Title", "Ads / 広告", rect(TOP_LEFT, (4, 0), (400, 30)), 18)] + [
-            button(self.reg, name, caption,
+                      children=[label("Title", None, rect(TOP_LEFT, (4, 0), (400, 30)), 18, registry=self.reg,
+                                      key="AdsTitle")] + [
+            button(self.reg, name, None,
                    {"type": "UiRect", "fields": {"anchorMin": [i / 3, 1], "anchorMax": [(i + 1) / 3, 1], "pivot": [0.5, 1],
                                                  "anchoredPosition": [0, -34], "sizeDelta": [-8, 50]}},
-                   [self.gm(op)], 15)
-            for i, (name, caption, op) in enumerate((
-                ("ButtonCoinGet", "1000 yen (video)\n動画で1000円", "ShowRewardedCoinGet"),
-                ("ButtonRewardClothes", "Clothes (ad)\n広告で衣服", "PushRewardClothesButton"),
-                ("ButtonRewardHairStyle", "Hairstyle (ad)\n広告で髪型", "PushRewardHairStyleButton")))])
+                   [self.gm(op)], 16, key=key)
+            for i, (name, key, op) in enumerate((
+                ("ButtonCoinGet", "CoinVideo", "ShowRewardedCoinGet"),
+                ("ButtonRewardClothes", "ClothesAd", "PushRewardClothesButton"),
+                ("ButtonRewardHairStyle", "HairStyleAd", "PushRewardHairStyleButton")))])
         settings = obj("Settings", rect(TOP_RIGHT, (-20, -366), (300, 152)), children=[
             button(self.reg, "ButtonLanguage", "English", rect(TOP_LEFT, (0, 0), (300, 46)),
                    [self.player("ChangeLanguage")], 18),
@@ -128,12 +130,12 @@ class Panels:
                    [self.gm("SaveGame"), self.player("SaveLanguage")], 18),
         ])
         window = obj("Window", fill(16, 16, 16, 16), image(PANEL), children=[
-            label("Title", "Menu / メニュー", rect(TOP_LEFT, (20, -8), (500, 44)), 26),
+            label("Title", None, rect(TOP_LEFT, (20, -8), (500, 44)), 26, registry=self.reg, key="MenuTitle"),
             self.close(self.gm("CloseCavasMenu")),
-            label("GoTitle", "Go to / 移動", rect(TOP_LEFT, (20, -60), (400, 30)), 18),
+            label("GoTitle", None, rect(TOP_LEFT, (20, -60), (400, 30)), 18, registry=self.reg, key="GoTo"),
             go_list,
             rewards,
-            label("EventTitle", "Events / イベント", rect(TOP_RIGHT, (-20, -60), (300, 30)), 18),
+            label("EventTitle", None, rect(TOP_RIGHT, (-20, -60), (300, 30)), 18, registry=self.reg, key="Events"),
             *events,
             settings,
         ])
@@ -150,12 +152,12 @@ class Panels:
     # ---- command menu -------------------------------------------------------------------------
 
     def command_menu(self):
-        kids = [label("Title", "Commands / コマンド", rect(TOP_LEFT, (20, -8), (360, 44)), 26),
+        kids = [label("Title", None, rect(TOP_LEFT, (20, -8), (360, 44)), 26, registry=self.reg, key="CommandsTitle"),
                 self.close(self.gm("CloseCanvasCommandMenu"))]
-        for i, caption in enumerate(texts.COMMANDS):
+        for i in range(texts.COMMAND_COUNT):
             col, row = i % 2, i // 2
-            kids.append(button(self.reg, f"Command{i}", caption, rect(TOP_LEFT, (20 + col * 266, -64 - row * 74), (254, 64)),
-                               [self.gm("ExecuteCommand", i)], 17))
+            kids.append(button(self.reg, f"Command{i}", None, rect(TOP_LEFT, (20 + col * 266, -64 - row * 74), (254, 64)),
+                               [self.gm("ExecuteCommand", i)], 18, key=f"Command{i}"))
         self.refs["canvasCommandMenu"] = f"{ROOT}/CanvasCommandMenu"
         return canvas("CanvasCommandMenu", 11, [
             obj("Backdrop", fill(), image(DIM)),
@@ -167,21 +169,21 @@ class Panels:
     def person_info(self):
         p = f"{ROOT}/CanvasPersonInfo"
         names = ["Info", "Name", "No", "Hp", "Money", "Toilet", "Friendship", "Relationship"]
-        captions = ["Information", "Name:", "NO:", "HP:", "Money:", "Toilet:", "Friendship:", "Relationship:"]
-        # Below the player's status and frame rate (which end 150 units down), one line each.
-        lines = [label(f"TextTargetPerson{n}", c, rect(TOP_LEFT, (18, -8 - 38 * i), (364, 36)), 26 if i == 0 else 19,
-                       wrap=False)
-                 for i, (n, c) in enumerate(zip(names, captions))]
+        # The captions stand until the information panel shows a person. Below the player's
+        # status and frame rate (which end 150 units down), one line each.
+        lines = [label(f"TextTargetPerson{n}", None, rect(TOP_LEFT, (18, -8 - 38 * i), (364, 36)), 26 if i == 0 else 19,
+                       wrap=False, registry=self.reg, key=("InfoTitle" if n == "Info" else "Info" + n))
+                 for i, n in enumerate(names)]
         info = obj("Info", rect(TOP_LEFT, (16, -156), (400, 380)), image(PANEL), children=lines + [
-            button(self.reg, "ButtonClose", "Close / 閉じる", rect(BOTTOM, (0, 10), (200, 46)),
-                   [self.player("ClosePersonInfo")], 17)])
+            button(self.reg, "ButtonClose", None, rect(BOTTOM, (0, 10), (200, 46)),
+                   [self.player("ClosePersonInfo")], 17, key="Close", shortcut="Cancel")])
         actions = []
         for i, (caption, number) in enumerate(zip(texts.PERSON_ACTIONS_EN, texts.PERSON_ACTION_NUMBERS)):
             col, row = i % 2, i // 2
             actions.append(button(self.reg, f"Action{i}", caption, rect(TOP_LEFT, (14 + col * 154, -60 - row * 60), (146, 52)),
                                   [self.player("ActionPerson", number)], 18))
         menu = obj("PersonActionMenu", rect(RIGHT, (-16, 0), (336, 320), pivot=(1, 0.5)), image(PANEL), children=[
-            label("Title", "Actions / アクション", rect(TOP_LEFT, (14, -8), (300, 44)), 24)] + actions)
+            label("Title", None, rect(TOP_LEFT, (14, -8), (300, 44)), 24, registry=self.reg, key="ActionsTitle")] + actions)
         self.refs.update({
             "canvasPersonInfo": p,
             **{f"textTargetPerson{n}": f"{p}/Info/TextTargetPerson{n}" for n in names},
@@ -195,24 +197,27 @@ class Panels:
         self.refs["canvasGameOver"] = f"{ROOT}/CanvasGameOver"
         return canvas("CanvasGameOver", 20, [
             obj("Backdrop", fill(), image([0.05, 0, 0, 0.75])),
-            label("Title", "GAME OVER", rect(CENTER, (0, 110), (700, 110), pivot=(0.5, 0.5)), 72, [0.95, 0.2, 0.2, 1],
-                  "MiddleCenter"),
-            button(self.reg, "ButtonTitle", "Title\nタイトルへ", rect(CENTER, (-170, -60), (300, 80), pivot=(0.5, 0.5)),
-                   [self.gm("GoTitle")], 20),
-            button(self.reg, "ButtonContinue", "Continue (ad)\n広告を見て再開", rect(CENTER, (170, -60), (300, 80), pivot=(0.5, 0.5)),
-                   [self.gm("PushContinueButton")], 20, ACCENT, WHITE),
+            label("Title", None, rect(CENTER, (0, 110), (700, 110), pivot=(0.5, 0.5)), 72, [0.95, 0.2, 0.2, 1],
+                  "MiddleCenter", registry=self.reg, key="GameOver"),
+            button(self.reg, "ButtonTitle", None, rect(CENTER, (-170, -60), (300, 80), pivot=(0.5, 0.5)),
+                   [self.gm("GoTitle")], 24, key="ToTitle"),
+            button(self.reg, "ButtonContinue", None, rect(CENTER, (170, -60), (300, 80), pivot=(0.5, 0.5)),
+                   [self.gm("PushContinueButton")], 24, ACCENT, WHITE, key="ContinueAd"),
             # Service B's videos: a continue, and 1000 yen (which also continues when no video plays).
-            button(self.reg, "ButtonRestartAd", "Continue (video)\n動画を見て再開", rect(CENTER, (-170, -160), (300, 80), pivot=(0.5, 0.5)),
-                   [self.gm("RestartAd")], 20),
-            button(self.reg, "ButtonCoinGet", "1000 yen (video)\n動画で1000円", rect(CENTER, (170, -160), (300, 80), pivot=(0.5, 0.5)),
-                   [self.gm("ShowRewardedCoinGet")], 20),
+            button(self.reg, "ButtonRestartAd", None, rect(CENTER, (-170, -160), (300, 80), pivot=(0.5, 0.5)),
+                   [self.gm("RestartAd")], 24, key="ContinueVideo"),
+            button(self.reg, "ButtonCoinGet", None, rect(CENTER, (170, -160), (300, 80), pivot=(0.5, 0.5)),
+                   [self.gm("ShowRewardedCoinGet")], 24, key="CoinVideo"),
         ], active=False)
 
     def shop(self, name, ref, title, items, close_op):
-        kids = [label("Title", title, rect(TOP_LEFT, (20, -8), (400, 44)), 26), self.close(self.gm(close_op, False))]
+        """A shop window: its title and item captions are keys of the caption table."""
+        kids = [label("Title", None, rect(TOP_LEFT, (20, -8), (400, 44)), 26, registry=self.reg, key=title),
+                self.close(self.gm(close_op, False))]
         for i, caption in enumerate(items):
             # Buying is not an operation of the game yet: the items are shown, not bound.
-            kids.append(button(self.reg, f"Item{i}", caption, rect(TOP_LEFT, (20, -64 - i * 60), (520, 52)), [], 18))
+            kids.append(button(self.reg, f"Item{i}", None, rect(TOP_LEFT, (20, -64 - i * 60), (520, 52)), [], 18,
+                               key=caption))
         self.refs[ref] = f"{ROOT}/{name}"
         return canvas(name, 13, [obj("Backdrop", fill(), image(DIM)),
                                  obj("Window", rect(CENTER, (0, 0), (560, 330)), image(PANEL), children=kids)],
@@ -222,8 +227,9 @@ class Panels:
 
     def overlay(self):
         p = f"{ROOT}/CanvasOverlay"
-        message = button(self.reg, "ButtonMessage", "", rect(TOP, (0, -130), (520, 96)), [self.player("CloseMessage"), self.gm("CloseMessage")], 22,
-                         [0.1, 0.12, 0.2, 0.92], WHITE, label_name="TextMessage")
+        message = button(self.reg, "ButtonMessage", "", rect(TOP, (0, -130), (520, 96)),
+                         [self.player("CloseMessage"), self.gm("CloseMessage")], 22,
+                         [0.1, 0.12, 0.2, 0.92], WHITE, label_name="TextMessage", shortcut="Cancel")
         # Between the left pad and the shoot button, clear of the shop and command windows.
         comment = obj("ImageComment", rect(BOTTOM, (0, 12), (410, 64)), image([1, 1, 0.94, 0.94], raycast=False),
                       children=[obj("TextComment", fill(8, 3, 8, 3), text("", 18, INK, "MiddleCenter"))])
@@ -234,9 +240,9 @@ class Panels:
     def build(self):
         kids = [
             self.main_panel(), self.menu(), self.command_menu(), self.person_info(), self.game_over(),
-            self.shop("CanvasBuyRestrant", "canvasBuyRestrant", "Restaurant / レストラン", texts.RESTAURANT_ITEMS,
+            self.shop("CanvasBuyRestrant", "canvasBuyRestrant", "Restaurant", texts.RESTAURANT_ITEMS,
                       "DisplayCanvasBuyRestrant"),
-            self.shop("CanvasVendingMachine", "canvasVendingMachine", "Vending machine / 自動販売機", texts.VENDING_ITEMS,
+            self.shop("CanvasVendingMachine", "canvasVendingMachine", "VendingMachine", texts.VENDING_ITEMS,
                       "DisplayCanvasVendingMachine"),
             self.overlay(),
         ]

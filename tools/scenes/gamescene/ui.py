@@ -1,10 +1,13 @@
 """Screen widgets: rectangles, texts, images, buttons and canvases.
 
-Screens are laid out in reference units of REFERENCE (the canvas scaler's design
-size, matched half by width and half by height): a landscape phone sees about
-1280 x 590 units, a 16:9 desktop window about 1158 x 651. Everything is anchored to
-the edge or corner it belongs to, so both fit.
+Screens are laid out in reference units of REFERENCE, the canvas scaler's design
+size. The scaler expands: it scales by the smaller of the width and height ratios, so
+every window shows at least 1280 x 590 units (an 800 x 600 window 1280 x 960, a 16:9
+window 1280 x 720, a wide phone about 1311 x 590) and a layout that fits the reference
+fits everywhere. Everything is anchored to the edge or corner it belongs to.
 """
+
+import programdata
 
 from .jsonfmt import vec
 from .nodes import obj
@@ -22,6 +25,21 @@ CLEAR = [1, 1, 1, 0]
 TOP_LEFT, TOP, TOP_RIGHT = (0, 1), (0.5, 1), (1, 1)
 LEFT, CENTER, RIGHT = (0, 0.5), (0.5, 0.5), (1, 0.5)
 BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (0, 0), (0.5, 0), (1, 0)
+
+
+def caption_en(key):
+    """The English caption `key` of the game's caption table (game/frontend/captions.cpp, read
+    from the program), which the program swaps for the chosen language; the scene shows it
+    until then."""
+    captions = programdata.table("captions")
+    if key not in captions:
+        raise KeyError(f"caption '{key}' is not in the program's caption table (game/frontend/captions.cpp)")
+    return captions[key]["en"]
+
+
+def captioned(registry, key):
+    """The Text's companion that names its caption."""
+    return registry.component("CaptionLabel", {"key": key})
 
 
 def rect(anchor, pos, size, pivot=None, anchor_max=None):
@@ -53,23 +71,32 @@ def text(value, size=18, color=WHITE, align="MiddleCenter", wrap=True):
     return {"type": "Text", "fields": f}
 
 
-def label(name, value, r, size=18, color=WHITE, align="MiddleLeft", active=None, wrap=True):
+def label(name, value, r, size=18, color=WHITE, align="MiddleLeft", active=None, wrap=True, registry=None, key=None):
+    """A text; with a caption `key` (and the registry) it shows that caption of the table."""
+    if key is not None:
+        return obj(name, r, text(caption_en(key), size, color, align, wrap), captioned(registry, key), active=active)
     return obj(name, r, text(value, size, color, align, wrap), active=active)
 
 
 def button(registry, name, caption, r, bindings, size=18, color=BUTTON, ink=INK, active=None,
-           label_name="Label"):
-    """A button: its image shows the state, its Label child the caption."""
+           label_name="Label", key=None, shortcut=None):
+    """A button: its image shows the state, its Label child the caption (the table's caption
+    `key` when given). `shortcut` names the key-map button (a key, a controller button) that
+    clicks it too; of several shown, the topmost clicks."""
     kept = [b for b in bindings if b is not None]
-    return obj(name, r, image(color), registry.component("Button", {"onClick": kept} if kept else {}),
-               children=[obj(label_name, fill(6, 2, 6, 2), text(caption, size, ink, "MiddleCenter"))],
+    caption_comps = [text(caption, size, ink, "MiddleCenter")]
+    if key is not None:
+        caption_comps = [text(caption_en(key), size, ink, "MiddleCenter"), captioned(registry, key)]
+    extra = [registry.component("ButtonShortcut", {"button": shortcut})] if shortcut else []
+    return obj(name, r, image(color), registry.component("Button", {"onClick": kept} if kept else {}), *extra,
+               children=[obj(label_name, fill(6, 2, 6, 2), *caption_comps)],
                active=active)
 
 
 def canvas(name, sorting, children, active=None, comps=()):
     return obj(name, fill(), {"type": "Canvas", "fields": {
         "renderMode": "ScreenSpaceOverlay", "sortingOrder": sorting, "referenceResolution": list(REFERENCE),
-        "matchWidthOrHeight": 0.5}}, *comps, children=children, active=active)
+        "scaleMode": "Expand", "matchWidthOrHeight": 0.5}}, *comps, children=children, active=active)
 
 
 def window(name, r, title, children, color=PANEL, title_size=26):
