@@ -153,7 +153,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--record and --replay do not go together";
         return std::nullopt;
     }
-    if (!o.replay.empty() && (o.fixed_dt || o.scene != Options{}.scene)) {
+    if (!o.replay.empty() && (o.fixed_dt || o.scene != Options().scene)) {
         error = "--replay takes the scene and the frame time from the recording";
         return std::nullopt;
     }

@@ -47,6 +47,8 @@ void Animator::Build() {
         }
     }
     if (seen.count(defaultState)) desc.default_state = defaultState;
+    for (const AnimParamDesc& p : parameters) desc.parameters.push_back(p);
+    for (const AnimTransitionDesc& t : transitions) desc.transitions.push_back(t);
     machine_.SetOwnerLabel(gameObject().Path());
     std::string error;
     if (!machine_.Load(desc, &error)) Log::Error(gameObject().Path() + " Animator: " + error);
@@ -120,6 +122,8 @@ ST_REGISTER(Animator) {
     c.Field("speed", &Animator::speed);
     c.Field("stateLength", &Animator::stateLength);
     c.Field("rig", &Animator::rig);
+    c.Field("parameters", &Animator::parameters);
+    c.Field("transitions", &Animator::transitions);
     c.Op("Play", &Animator::Play);
     c.Op("SetTrigger", &Animator::SetTrigger);
 }

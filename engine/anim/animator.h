@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/list.h"
+#include "engine/anim/anim_desc_codec.h"
 #include "engine/anim/anim_state_machine.h"
 #include "engine/scene/enum_names.h"
 
@@ -27,6 +28,8 @@ public:
     float speed = 1.0f;
     float stateLength = 1.0f;        // seconds per cycle of a declared state without known timing
     AnimRig rig = AnimRig::Humanoid; // which procedural model the renderer poses
+    List<AnimParamDesc> parameters;       // declared parameters (anim_desc_codec.h)
+    List<AnimTransitionDesc> transitions; // transitions the parameters drive
 
     bool Play(const std::string& state);
     bool CrossFade(const std::string& state, float duration_seconds);

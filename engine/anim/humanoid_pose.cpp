@@ -38,6 +38,9 @@ constexpr std::array kStates{
     StateRow{"Rifle_Run", RifleRun, 0.7f, true}, StateRow{"Rifle_walk", RifleWalk, 1.0f, true},
     StateRow{"Rifle_Shoot", RifleShoot, 0.5f, false}, StateRow{"RPG_Run", LauncherRun, 0.7f, true},
     StateRow{"RPG_walk", LauncherWalk, 1.0f, true}, StateRow{"RPG_Shoot", LauncherShoot, 0.6f, false},
+    // The demonstration character's states: two idles, its locomotion and its cute wave.
+    StateRow{"Idle_A", Idle, 2.0f, true},        StateRow{"Idle_C", CrossArms, 2.0f, true},
+    StateRow{"Locomotion", Run, 0.7f, true},     StateRow{"Cute1", Greet, 1.2f, false},
 };
 
 constexpr auto kPoseEntries = [] {

@@ -5,7 +5,8 @@
 // States with a pose: Idle, Walk, Run, Sit, Typing, Crawl, Swim01, Guard, Kick, Attack, Shoot,
 // Idle_Aim, Damage, Down, Die, Greet, Greet_01, ShakeHand, HandsShake, Kiss, Hug, Refuse,
 // Refuse_01, Gun_Run, Gun_walk, Gun_Shot, Rifle_Run, Rifle_walk, Rifle_Shoot, RPG_Run,
-// RPG_walk, RPG_Shoot. Any other state is posed as Idle. Shoot, Idle_Aim and the Gun states
+// RPG_walk, RPG_Shoot, and the demonstration character's Idle_A, Idle_C, Locomotion and Cute1.
+// Any other state is posed as Idle. Shoot, Idle_Aim and the Gun states
 // hold a pistol, the Rifle states a rifle, the RPG states a launcher on the right shoulder
 // (HumanoidPart::Prop, colour slot Accent).
 #include <cstddef>

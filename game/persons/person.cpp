@@ -12,8 +12,8 @@
 namespace st::game {
 
 int NextWaypointIndex(int index, int count) {
-    const int next = index + 1;
-    return next >= 0 && next < count ? next : 0;
+    // Compared before adding: a scene may set the index to the largest integer.
+    return index >= 0 && index < count - 1 ? index + 1 : 0;
 }
 
 // ---- start-up and references -----------------------------------------------------------------

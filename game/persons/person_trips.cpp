@@ -96,8 +96,10 @@ void Person::GoBackClassroom() {
 }
 
 void Person::GoHome() {
-    // A person already home, hidden and waiting to appear, stays so: turning it to Gohome
-    // would leave it hidden in a mode no step ever ends, lost to every later day.
+    // A person already home, hidden and waiting to appear, stays so. Turned to Gohome it would
+    // refuse the next "Go to school" (only a person waiting to appear sets off), be shown by it
+    // at the entrance it stands on and arrive home again at once: pressing "Go Home" twice would
+    // cost the player one "Go to school".
     if (personMode == PersonMode::WaitingToAppear && !gameObject().activeInHierarchy()) return;
     CopyLanguage();
     personMode = PersonMode::Gohome;

@@ -10,6 +10,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/widgets.h"
 #include "game/player/camera_smoothing.h"
+#include "game/player/canvas_units.h"
 #include "game/shared/log_text.h"
 
 namespace st::game {
@@ -49,8 +50,10 @@ GameObject& CameraController::CreateMarker(const char* name, GameObject& canvas,
     return marker;
 }
 
+// The marker sits at the canvas's bottom-left corner plus the finger's position, which comes in
+// pixels: on a scaled canvas that is position / scale units.
 void CameraController::PlaceMarker(GameObject& marker, const Vec2& position) {
-    if (UiRect* rect = marker.GetComponent<UiRect>()) rect->anchoredPosition = position;
+    if (UiRect* rect = marker.GetComponent<UiRect>()) rect->anchoredPosition = position / PixelsPerCanvasUnit(marker);
 }
 
 void CameraController::PointerDown(const PointerInput& e) {

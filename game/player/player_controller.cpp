@@ -6,6 +6,7 @@
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
 #include "engine/scene/registry.h"
+#include "game/player/canvas_units.h"
 
 namespace st::game {
 
@@ -40,9 +41,11 @@ void PlayerController::Start() {
 
 void PlayerController::DragBegan(const PointerInput& e) { beginPos = e.position; }
 
+// The drag comes in pixels, the knob and its radius are in canvas units.
 void PlayerController::Dragged(const PointerInput& e) {
     dragPos = e.position;
-    pointer->anchoredPosition = centerPos + KnobOffset(beginPos, dragPos, r);
+    const float scale = PixelsPerCanvasUnit(pointer->gameObject());
+    pointer->anchoredPosition = centerPos + KnobOffset(beginPos / scale, dragPos / scale, r);
 }
 
 void PlayerController::DragEnded(const PointerInput&) {

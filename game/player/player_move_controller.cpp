@@ -198,6 +198,9 @@ void PlayerMoveController::DoWalk() {
 }
 
 void PlayerMoveController::DoShoot() {
+    // A dead player stays down: Shoot would let the next frame see zero hit points again and
+    // ask for the game-over panel a second time.
+    if (playerState == PlayerState::Die) return;
     if (const char* animation = MoveAnimation(MoveKind::Shoot, WeaponInHand(), HeldKind(*this)))
         SetStateAndPlay(PlayerState::Shoot, animation);
 }

@@ -1,6 +1,8 @@
-// From the title to the game through the built program: switch the language, start, step to
+// From the title to the game through the built program: open an app's store page from the
+// panel, switch the language, start, step to
 // the fourth character, start again, and the game scene runs with that character's model in
-// the chosen language, without one error line on the way.
+// the chosen language; the player dies, the game-over panel leads back to the title; without one
+// error line on the way.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -47,7 +49,7 @@ protected:
     DriverProcess p;
 };
 
-TEST_F(FrontEndE2E, TitleToTheGameAsTheChosenCharacterInTheChosenLanguage) {
+TEST_F(FrontEndE2E, TitleToTheGameAsTheChosenCharacterAndBackToTheTitle) {
     ASSERT_TRUE(p.started());
     Ok({{"cmd", "load"}, {"scene", "TitleScene"}});
     Step(60);  // the ad service answers within a second
@@ -56,6 +58,14 @@ TEST_F(FrontEndE2E, TitleToTheGameAsTheChosenCharacterInTheChosenLanguage) {
     const std::string label = "Canvas/Language/LanguageButton/Label";
     EXPECT_EQ(Get(label, "Text", "text"), "English");
     EXPECT_EQ(Get("Canvas/SelectOther/App0/Title", "Text", "text"), "Town Cafe");
+
+    // The panel's entry hands its store page to the opener (the driver's writes it to the log).
+    Press("Canvas/SelectOther/App1");
+    bool opened = false;
+    const json early = Ok({{"cmd", "log"}, {"since", 0}})["lines"];
+    for (const json& line : early)
+        opened = opened || line["text"] == "address opener: https://example.com/apps/park-runner";
+    EXPECT_TRUE(opened);
 
     Press("Canvas/Language/LanguageButton");
     EXPECT_EQ(Get(label, "Text", "text"), "日本語");
@@ -77,14 +87,13 @@ TEST_F(FrontEndE2E, TitleToTheGameAsTheChosenCharacterInTheChosenLanguage) {
     EXPECT_FALSE(Active("CanvasUI/ButtonStart"));
     EXPECT_TRUE(Active("CanvasNowLoading"));
 
-    // The game scene loads on a worker thread: wait for it in real time (a loaded two-core
-    // machine takes seconds), not in frames, which run much faster than the load.
+    // The game scene loads on a worker thread in real time: wait up to two minutes of it.
     bool in_game = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     while (!in_game && std::chrono::steady_clock::now() < deadline) {
         Step(5);
         in_game = Exists("PlayerGroup/Player");
-        if (!in_game) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!in_game) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_TRUE(in_game) << "the game scene never became active";
     Step(30);
@@ -93,6 +102,19 @@ TEST_F(FrontEndE2E, TitleToTheGameAsTheChosenCharacterInTheChosenLanguage) {
     EXPECT_TRUE(Active(player + "/Models/Model3"));
     EXPECT_FALSE(Active(player + "/Models/Model1"));
     EXPECT_EQ(Get(player, "PlayerMoveController", "iLanguage"), 1);
+
+    // Down to zero hit points, the game-over panel's title button, and the title again, still in
+    // the language stored on it.
+    Ok({{"cmd", "call"}, {"path", player}, {"component", "PlayerMoveController"}, {"op", "Damage"},
+        {"args", {100000}}});
+    Step(2);
+    EXPECT_TRUE(Active("Canvases/CanvasGameOver"));
+    Press("Canvases/CanvasGameOver/ButtonTitle");
+    Step(2);
+    ASSERT_TRUE(Exists("TitleManager")) << "the title did not come back";
+    Step(2);
+    EXPECT_EQ(Get(label, "Text", "text"), "日本語");
+    EXPECT_EQ(Get("Canvas/SelectOther/App0/Title", "Text", "text"), "タウンカフェ");
 
     const json lines = Ok({{"cmd", "log"}, {"since", 0}})["lines"];
     for (const json& line : lines) EXPECT_FALSE(line["error"].get<bool>()) << line["text"];

@@ -12,7 +12,8 @@ description, tools/town/townlib) or of its furniture, on a ground with the sun, 
     the Player of the building's doors, windows, TV sets and taps,
   - a label with the scene's name and its keys, turned toward the camera.
 The scene list is tools/scenes/demoscenes/showcases.py. Python 3 standard library only; the
-same bytes on every run.
+same bytes on every run. Like the other generators it reads the built program's registry
+(--program PATH or --registry FILE, tools/programdata.py).
 """
 
 import pathlib
@@ -25,7 +26,7 @@ sys.path.insert(0, str(REPO / "tools"))
 
 import programdata  # noqa: E402
 
-programdata.configure(sys.argv)  # --program / --registry
+programdata.configure(sys.argv)  # --program / --registry: the registry and tables of the built program
 
 from demoscenes import showcases  # noqa: E402
 from demoscenes.scene import build_scene  # noqa: E402
@@ -37,9 +38,14 @@ def main(argv):
     check = "--check" in argv[1:]
     showcases.check()
     reg = Registry.from_program()
+    texts = {name: dumps(build_scene(reg, name, *spec)) for name, spec in showcases.SCENES.items()}
+    if reg.errors:
+        for what, why in reg.errors:
+            print(f"error: {what}: {why}", file=sys.stderr)
+        print("the program cannot load what the generator would write; nothing written", file=sys.stderr)
+        return 1
     stale = []
-    for name, (content, switcher, camera) in showcases.SCENES.items():
-        text = dumps(build_scene(reg, name, content, switcher, camera))
+    for name, text in texts.items():
         path = REPO / "assets" / "scenes" / f"{name}.json"
         if path.exists() and path.read_text(encoding="utf-8") == text:
             continue

@@ -4,11 +4,12 @@ assets/scenes/CharacterSelectScene.json.
 
     python3 tools/scenes/gen_front_scenes.py          # write the files
     python3 tools/scenes/gen_front_scenes.py --check  # exit 1 if the committed files differ
+        [--program PATH | --registry FILE]            # the program to ask (tools/programdata.py)
 
-Like gen_game_scene.py it reads the classes from the built program's registry
-(--print-registry, see tools/programdata.py; --program PATH picks the program) and writes only
-registered components, fields and bindings; what it had to leave out is printed
-("pending"). Python 3 standard library only; the output is the same on every run.
+Like gen_game_scene.py it asks the built program for its registry (`schooltown
+--print-registry`) and writes only registered components, fields and bindings; what it had to
+leave out is printed ("pending"), a field a registered class does not have fails the run.
+Python 3 standard library only; the output is the same on every run.
 """
 
 import sys
@@ -23,24 +24,31 @@ import programdata  # noqa: E402
 
 programdata.configure(sys.argv)  # --program / --registry
 
-from frontscenes import select, title
-from gamescene.jsonfmt import dumps
-from gamescene.registry import Registry, repo_root
+from frontscenes import select, title  # noqa: E402
+from gamescene.jsonfmt import dumps  # noqa: E402
+from gamescene.registry import Registry, repo_root  # noqa: E402
 
 
-def build(repo):
+def build():
     reg = Registry.from_program()
-    files = {
-        "assets/scenes/TitleScene.json": dumps(title.scene(reg)),
-        "assets/scenes/CharacterSelectScene.json": dumps(select.scene(reg)),
+    scenes = {
+        "assets/scenes/TitleScene.json": title.scene(reg),
+        "assets/scenes/CharacterSelectScene.json": select.scene(reg),
     }
-    return files, reg.pending
+    for scene in scenes.values():
+        reg.validate(scene)
+    return {rel: dumps(scene) for rel, scene in scenes.items()}, reg.pending, reg.errors
 
 
 def main(argv):
     check = "--check" in argv[1:]
     repo = repo_root()
-    files, pending = build(repo)
+    files, pending, errors = build()
+    if errors:
+        for what, why in errors:
+            print(f"error: {what}: {why}", file=sys.stderr)
+        print("the program cannot load what the generator would write; nothing written", file=sys.stderr)
+        return 1
     stale = []
     for rel, text in files.items():
         path = repo / rel

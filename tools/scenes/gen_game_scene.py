@@ -26,7 +26,7 @@ import programdata  # noqa: E402
 
 programdata.configure(sys.argv)  # --program / --registry, read before the tables are
 
-from gamescene import cast, director, panels, player, props, scenery, switches, town, vehicles
+from gamescene import cast, director, panels, player, props, scenery, scoreboard, switches, town, vehicles
 from gamescene.cast_prefabs import prefabs
 from gamescene.jsonfmt import dumps
 from gamescene.nodes import obj
@@ -60,6 +60,7 @@ def build(repo):
         props.pickups(reg),
         props.action_points(reg),
         props.chairs(reg),
+        scoreboard.scoreboard(reg),
         switches.switches(reg),
         scenery.scenery(reg),
         canvases,

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene_file.h"
 
 namespace st {
 namespace {
@@ -61,6 +62,45 @@ TEST(AnimatorComponentTest, AHugeStateListLoads) {
     EXPECT_TRUE(a.HasState("S123456"));
     EXPECT_TRUE(a.Play("S7"));
     EXPECT_FALSE(a.HasState("S200000"));
+}
+
+}  // namespace
+}  // namespace st
+
+namespace st {
+namespace {
+
+TEST(AnimatorComponentTest, ParametersAndTransitionsComeFromSceneData) {
+    const char* text = R"({"format": 1, "objects": [{"name": "Body", "components": [{"type": "Animator", "fields": {
+        "states": ["Idle_A", "Locomotion", "Jump"], "defaultState": "Idle_A",
+        "parameters": [{"name": "Speed"}, {"name": "Jump", "kind": "Bool"}],
+        "transitions": [
+          {"from": "Idle_A", "to": "Locomotion", "duration": 0.1, "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.1}]},
+          {"from": "Locomotion", "to": "Idle_A", "duration": 0.1, "conditions": [{"parameter": "Speed", "mode": "Less", "threshold": 0.1}]},
+          {"from": "Locomotion", "to": "Jump", "duration": 0, "conditions": [{"parameter": "Jump", "mode": "IfTrue"}]}]}}]}]})";
+    SceneLoadResult r = SceneLoader("").LoadText(text, "anim.json");
+    ASSERT_TRUE(r.ok()) << r.ErrorText();
+    Engine engine(EngineConfig{.deterministic = true, .fixed_frame_dt = 0.1f});
+    engine.SetScene(std::move(r.scene));
+    engine.RunPendingStarts();
+    Animator& a = *engine.scene().Find("Body")->GetComponent<Animator>();
+    engine.Tick();
+    EXPECT_EQ(a.currentState(), "Idle_A");
+    a.SetFloat("Speed", 1.0f);
+    for (int i = 0; i < 3; ++i) engine.Tick();
+    EXPECT_EQ(a.currentState(), "Locomotion");
+    a.SetBool("Jump", true);
+    engine.Tick();
+    EXPECT_EQ(a.currentState(), "Jump");
+
+    for (const char* bad : {R"({"to": "Run", "conditions": [{"parameter": "Speed", "mode": "Sideways"}]})",
+                            R"({"from": "Idle_A"})", R"({"to": "Jump", "duration": -1})"}) {
+        const std::string scene = std::string(R"({"format": 1, "objects": [{"name": "Body", "components": [
+            {"type": "Animator", "fields": {"transitions": [)") + bad + "]}}]}]}";
+        SceneLoadResult b = SceneLoader("").LoadText(scene, "bad.json");
+        EXPECT_FALSE(b.ok()) << bad;
+        EXPECT_NE(b.ErrorText().find("transitions"), std::string::npos) << b.ErrorText();
+    }
 }
 
 }  // namespace

@@ -131,6 +131,15 @@ TEST_F(PersonTripTest, PcRoomTripWalksAndTypesOnArrival) {
     EXPECT_EQ(p.personState, PersonState::Idle);
 }
 
+TEST(PersonRoutes, NextWaypointWrapsAndNeverOverflows) {
+    struct Case {
+        int index, count, next;
+    };
+    const Case cases[] = {{0, 3, 1}, {1, 3, 2}, {2, 3, 0}, {5, 3, 0}, {-1, 3, 0}, {-2147483647 - 1, 3, 0},
+                          {2147483647, 3, 0}, {2147483647, 2147483647, 0}, {0, 1, 0}, {0, 0, 0}};
+    for (const Case& c : cases) EXPECT_EQ(NextWaypointIndex(c.index, c.count), c.next) << c.index << " of " << c.count;
+}
+
 TEST(PersonWidgets, APersonWithoutWidgetsStillMakesItsTripsAndReportsEachWidgetOnce) {
     LogCapture log;
     SchoolScene school;

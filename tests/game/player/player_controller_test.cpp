@@ -21,7 +21,8 @@ protected:
         engine->System<UiSystem>().SetScreenSize(Vec2(1280, 800));
         Scene& s = engine->scene();
         GameObject& canvasObject = s.CreateObject("Canvas");
-        canvasObject.AddComponent<Canvas>();
+        // Designed for this screen: one pixel a canvas unit (scaled canvases: canvas_units_test).
+        canvasObject.AddComponent<Canvas>().referenceResolution = Vec2(1280, 800);
         camera = &s.CreateObject("Camera");
         camera->SetTag("MainCamera");
         player = &s.CreateObject("Player");

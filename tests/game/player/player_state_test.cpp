@@ -139,6 +139,23 @@ TEST(PlayerStates, HitPointsSetToZeroFromOutsideEndInOneGameOver) {
     EXPECT_FLOAT_EQ(scene.pmc->controllerMoveX, 0.0f);      // the stick is no longer read
 }
 
+TEST(PlayerStates, ShootingOnTheGroundKeepsTheDeadPlayerDownWithOneGameOver) {
+    PlayerScene scene;
+    scene.Tick();
+    Weapon& weapon = scene.engine.scene().CreateObject("Weapon").AddComponent<Weapon>();
+    weapon.weaponType = WeaponType::Pistol;
+    scene.pmc->doesWeaponHave = true;
+    scene.pmc->currentWeapon = &weapon;
+    scene.pmc->iHp = 0;
+    scene.Tick();
+    ASSERT_EQ(*scene.gameOvers, 1);
+    scene.pmc->DoShoot();  // the shoot button is still on screen
+    EXPECT_EQ(scene.pmc->playerState, S::Die);
+    scene.Tick(3);
+    EXPECT_EQ(*scene.gameOvers, 1);
+    EXPECT_EQ(scene.pmc->playerState, S::Die);
+}
+
 Vehicle& AddVehicle(PlayerScene& scene, VehicleType type) {
     Vehicle& v = scene.engine.scene().CreateObject("Bus").AddComponent<Vehicle>();
     v.vehicleType = type;

@@ -12,6 +12,24 @@ from . import showcases
 CHARACTER = "Character"
 PROP_CLASSES = tuple(props.TWO_WAY) + tuple("TVOnOff_" + p for p in props.TV_PROGRAMMES) + ("tapS",)
 CONTROLLER_STATES = ["Idle_A", "Idle_C", "Locomotion", "Jump", "Cute1"]
+CONTROLLER_PARAMETERS = [{"name": "Speed"}, {"name": "Direction"}, {"name": "JumpHeight"}, {"name": "GravityControl"},
+                         {"name": "Jump", "kind": "Bool"}, {"name": "Cute1", "kind": "Bool"}]
+
+
+def _when(parameter, mode, threshold=0):
+    return {"parameter": parameter, "mode": mode, "threshold": threshold}
+
+
+# Standing and moving by Speed, a jump while moving, the cute wave while standing.
+CONTROLLER_TRANSITIONS = [
+    {"from": "Idle_A", "to": "Locomotion", "duration": 0.15, "conditions": [_when("Speed", "Greater", 0.1)]},
+    {"from": "Idle_C", "to": "Locomotion", "duration": 0.15, "conditions": [_when("Speed", "Greater", 0.1)]},
+    {"from": "Locomotion", "to": "Idle_A", "duration": 0.2, "conditions": [_when("Speed", "Less", 0.1)]},
+    {"from": "Locomotion", "to": "Jump", "duration": 0.1, "conditions": [_when("Jump", "IfTrue")]},
+    {"from": "Jump", "to": "Locomotion", "duration": 0.2, "exitTime": 0.9},
+    {"from": "Idle_A", "to": "Cute1", "duration": 0.15, "conditions": [_when("Cute1", "IfTrue")]},
+    {"from": "Cute1", "to": "Idle_A", "duration": 0.2, "exitTime": 0.95},
+]
 
 
 def _pieces(content):
@@ -46,7 +64,8 @@ def _camera(reg, kind, position, heading):
 
 def _character(reg, position):
     return obj(CHARACTER,
-               reg.component("Animator", {"states": CONTROLLER_STATES, "defaultState": "Idle_A", "rig": "Humanoid"}),
+               reg.component("Animator", {"states": CONTROLLER_STATES, "defaultState": "Idle_A", "rig": "Humanoid",
+                                          "parameters": CONTROLLER_PARAMETERS, "transitions": CONTROLLER_TRANSITIONS}),
                reg.component("CapsuleCollider", {"radius": 0.3, "height": 1.7, "center": [0, 0.85, 0]}),
                reg.component("PhysicsBody", {"mass": 60, "freezeRotation": True}),
                reg.component("controller", {}),

@@ -1,7 +1,7 @@
 """CharacterSelectScene: the five playable characters on a stage in the schoolyard, one shown
 at a time, each the game's own procedural model in its colours; previous / next arrows, the
 start button, the loading canvas (bar at the load's progress), the second loading panel with
-its percent text, the cross-promotion panel and the banner strip."""
+its percent text, the cross-promotion panel and room for the banner at the top centre."""
 
 from gamescene import player as game_player
 from gamescene.looks import figure
@@ -9,7 +9,7 @@ from gamescene.nodes import obj
 from gamescene.ui import BOTTOM, CENTER, INK, LEFT, RIGHT, TOP, WHITE, canvas, fill, image, rect, text
 
 from . import backdrop
-from .widgets import ARROW_COLOR, banner_strip, promotion_panel, two_language_button
+from .widgets import ARROW_COLOR, promotion_panel, two_language_button
 
 MANAGER = "CharacterSelectManager"
 SELECTABLE = range(5)  # CharacterNames: Vuz 0, Riraro 1, Zevovo 2, Rizize 3, Radud 4
@@ -73,7 +73,6 @@ def _carousel(reg):
         _bar(reg, "Slider", rect(BOTTOM, (0, 14), (600, 24))),
     ])
     return canvas("CanvasUI", 0, [
-        banner_strip(),
         heading,
         arrow("ButtonPrev", "◀", LEFT, 28, "ButtonPrev"),
         arrow("ButtonNext", "▶", RIGHT, -28, "ButtonNext"),

@@ -1,11 +1,12 @@
 """TitleScene: the title over the school, the start button, the language button (its label
-shows the current language's name), the cross-promotion panel and the banner strip."""
+shows the current language's name), the cross-promotion panel and room for the banner at
+the top centre."""
 
 from gamescene.nodes import obj
 from gamescene.ui import BOTTOM, BOTTOM_LEFT, INK, TOP, WHITE, canvas, fill, image, rect, text
 
 from . import backdrop
-from .widgets import banner_strip, promotion_panel, two_language_button
+from .widgets import promotion_panel, two_language_button
 
 MANAGER = "TitleManager"
 SHADOW = [0.05, 0.08, 0.2, 0.55]
@@ -37,7 +38,6 @@ def _language(reg):
 
 def scene(reg):
     ui = canvas("Canvas", 0, [
-        banner_strip(),
         _logo(),
         two_language_button(reg, "StartButton", "START", "スタート", rect(BOTTOM, (0, 56), (320, 110)),
                             [reg.binding(MANAGER, MANAGER, "PushStartButton")], ink=INK, size=52),

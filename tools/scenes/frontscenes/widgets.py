@@ -1,10 +1,11 @@
-"""Widgets shared by the front-end screens: two-language buttons, the banner strip and the
-cross-promotion panel.
+"""Widgets shared by the front-end screens: two-language buttons and the cross-promotion
+panel.
 
 Screens are laid out in the canvas scaler's reference units (1280 x 590, matched half by
 width and half by height): a landscape phone sees about 1280 x 590 of them, a desktop 4:3
 window about 1000 x 750, a wide 2400 x 1080 phone about 1300 x 580. Everything is anchored to
-the edge or corner it belongs to; the top centre stays clear for the banner (320 x 50).
+the edge or corner it belongs to; the top centre stays clear for the banner, which the ad
+service draws on a black band across the top.
 """
 
 from gamescene.nodes import obj
@@ -15,7 +16,6 @@ START_COLOR = [0.98, 0.62, 0.18, 1]
 ARROW_COLOR = [1, 1, 1, 0.9]
 PANEL_COLOR = [0.1, 0.12, 0.2, 0.82]
 ENTRY_COLOR = [0.97, 0.97, 1, 0.95]
-STRIP_COLOR = [0, 0, 0, 0.35]
 
 
 def two_language_button(reg, name, english, japanese, r, bindings, color=START_COLOR, ink=INK, size=44):
@@ -30,13 +30,6 @@ def two_language_button(reg, name, english, japanese, r, bindings, color=START_C
 
 def r_height(r):
     return r["fields"]["sizeDelta"][1]
-
-
-def banner_strip():
-    """A dark strip along the top edge behind the banner, so the ad reads as its own band."""
-    r = {"type": "UiRect", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                      "anchoredPosition": [0, 0], "sizeDelta": [0, 56]}}
-    return obj("BannerStrip", r, image(STRIP_COLOR, raycast=False))
 
 
 def promotion_panel(reg, owner_path=PROMO):
