@@ -6,10 +6,6 @@
 #include <set>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,7 +13,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #define STB_IMAGE_STATIC
@@ -26,8 +21,7 @@
 #include <stb/stb_image.h>
 
 #include "tests/e2e/driver_process.h"
-
-extern char** environ;
+#include "tests/e2e/program_run.h"
 
 namespace st::e2e {
 namespace {
@@ -37,19 +31,6 @@ using nlohmann::json;
 
 constexpr const char* kNoContext = "OpenGL 3.3 context";
 
-struct ProgramRun {
-    int exit_code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 fs::path WorkDir(const std::string& name) {
     const fs::path dir = fs::path(ST_BINARY_DIR) / "e2e_screenshot" / name;
     fs::remove_all(dir);
@@ -57,56 +38,19 @@ fs::path WorkDir(const std::string& name) {
     return dir;
 }
 
-// Runs argv with stdin from `input`, stdout and stderr into files of `dir`; kills it after
-// `limit` (exit code -1 then).
-ProgramRun RunProgram(const fs::path& dir, std::vector<std::string> argv_strings, const std::string& input = "",
-                      std::chrono::seconds limit = std::chrono::seconds(120)) {
-    const fs::path in_path = dir / "stdin.txt", out_path = dir / "stdout.txt", err_path = dir / "stderr.txt";
-    std::ofstream(in_path) << input;
-    std::vector<char*> argv;
-    for (auto& a : argv_strings) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    ProgramRun run;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        int status = 0;
-        while (waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                status = -1;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        if (status != -1 && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = ReadAll(out_path);
-    run.err = ReadAll(err_path);
-    return run;
-}
-
 // The program on a display: the current one, or a private Xvfb.
 ProgramRun RunOnDisplay(const fs::path& dir, const std::vector<std::string>& args, const std::string& input = "") {
     std::vector<std::string> argv = {std::string(ST_SOURCE_DIR) + "/tests/engine/render/run_with_display.sh",
                                      ProgramPath()};
     argv.insert(argv.end(), args.begin(), args.end());
-    return RunProgram(dir, argv, input);
+    return RunCommand(dir, argv, input);
 }
 
 // The program with a video driver that cannot exist: there is no display for it.
 ProgramRun RunWithoutDisplay(const fs::path& dir, const std::vector<std::string>& args) {
     std::vector<std::string> argv = {"/usr/bin/env", "SDL_VIDEODRIVER=no-such-video-driver", ProgramPath()};
     argv.insert(argv.end(), args.begin(), args.end());
-    return RunProgram(dir, argv);
+    return RunCommand(dir, argv);
 }
 
 struct Picture {
@@ -273,9 +217,8 @@ TEST(ScreenshotE2E, WindowModeWithoutADisplayServerExitsWithTheReason) {
     if (fs::exists("/dev/dri/card0")) GTEST_SKIP() << "a console screen may be driven here";
     const fs::path dir = WorkDir("nodisplayserver");
     const auto started = std::chrono::steady_clock::now();
-    const ProgramRun run = RunProgram(
-        dir, {"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", ProgramPath()}, "",
-        std::chrono::seconds(30));
+    const ProgramRun run = RunCommand(
+        dir, {"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", ProgramPath()}, "", 30);
     EXPECT_EQ(run.exit_code, 1) << "-1 means it was still running after 30 s\n" << run.err;
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
     EXPECT_NE(run.err.find("cannot open the game window: no display"), std::string::npos) << run.err;
