@@ -6,10 +6,10 @@
 //
 // Schedule of each game day: 08:00 to school, 10:00 toilet, 12:00 restaurant, 14:00 PC room,
 // 16:00 home, 20:00 to school (and back home at 22:00). Commands go in as the menu's buttons
-// would send them (GameManager.ExecutionEvent / ExecuteCommand). At 09:00, 13:00, 17:00 and
-// 23:00 the player picks a fight: it is put beside a shown student and kicks (button A) for a
-// game minute while the student, and the teachers it reports to, fight back; a player knocked
-// out continues (GameManager.Continue). Exit code 0 when resident memory after the last hour is
+// would send them (GameManager.ExecutionEvent / ExecuteCommand). At 09:00, 11:00, 13:00, 15:00
+// and 21:00, while the students are out, the player picks a fight: it is put beside a shown
+// student and kicks (button A) for a game minute while the student, and the teachers it reports
+// to, fight back; a player knocked out continues (GameManager.Continue). Exit code 0 when resident memory after the last hour is
 // within 5 % of hour 1 and no error line appeared.
 #include <chrono>
 #include <cstdio>
@@ -49,7 +49,7 @@ json Get(DriverProcess& p, const char* field) {
 constexpr const char* kPlayer = "PlayerGroup/Player";
 
 struct FightCounts {
-    int fights = 0, kicks = 0, knocked_out = 0, persons_hurt = 0;
+    int fights = 0, kicks = 0, knocked_out = 0, persons_hurt = 0, no_student = 0;
 };
 
 // The player kicks the first shown student for a game minute, kept beside it; a knocked-out
@@ -68,7 +68,10 @@ void Fight(DriverProcess& p, FightCounts& n) {
             break;
         }
     }
-    if (victim.empty()) return;
+    if (victim.empty()) {
+        ++n.no_student;
+        return;
+    }
     ++n.fights;
     const int hp_before = Ok(p, {{"cmd", "get"}, {"path", victim}, {"component", "Person"}, {"field", "iHP"}})["value"];
     for (int half_second = 0; half_second < 120; ++half_second) {
@@ -111,7 +114,7 @@ int main(int argc, char** argv) {
         {14, {"ExecuteCommand", 2}}, {16, {"ExecutionEvent", 1}}, {20, {"ExecutionEvent", 0}},
         {22, {"ExecutionEvent", 1}},
     };
-    const std::set<int> fight_hours = {9, 13, 17, 23};
+    const std::set<int> fight_hours = {9, 11, 13, 15, 21};
     FightCounts fights;
     std::map<std::string, long> errors;
     std::uint64_t log_next = 0;
@@ -154,8 +157,9 @@ int main(int argc, char** argv) {
     const double growth = rss_hour1 > 0 ? 100.0 * double(rss_last - rss_hour1) / double(rss_hour1) : 0;
     std::printf("RSS hour 1 %.1f MiB, hour %d %.1f MiB (%+.1f %%); exit code %d\n", double(rss_hour1) / 1024.0, hours,
                 double(rss_last) / 1024.0, growth, code);
-    std::printf("fights %d (A pressed %d times, students hurt in %d, player knocked out %d times)\n", fights.fights, fights.kicks,
-                fights.persons_hurt, fights.knocked_out);
+    std::printf("fights %d (A pressed %d times, students hurt in %d, player knocked out %d times; no student shown "
+                "at %d fight hours)\n",
+                fights.fights, fights.kicks, fights.persons_hurt, fights.knocked_out, fights.no_student);
     for (const auto& [kind, count] : errors) std::printf("error line x%ld: %s\n", count, kind.c_str());
     return (code == 0 && errors.empty() && growth <= 5.0) ? 0 : 1;
 }
