@@ -119,9 +119,8 @@ protected:
         for (Text* t : panel.GetComponentsInChildren<Text>()) {
             if (t->text.empty()) continue;
             const Vec4 r = t->gameObject().GetComponent<UiRect>()->rect;
-            if (t->wrap) {
-                EXPECT_LE(t->preferredHeight(), r.w + 0.5f) << t->gameObject().Path() << " '" << t->text << "' (" << where << ")";
-            }
+            // Its lines' height, one line or wrapped (a script's line is taller than its font size).
+            EXPECT_LE(t->preferredHeight(), r.w + 0.5f) << t->gameObject().Path() << " '" << t->text << "' (" << where << ")";
             // A word longer than the line still overflows a wrapped text, so widths are checked too.
             const float widest = t->wrap ? r.z : t->preferredWidth();
             EXPECT_LE(widest, r.z + 0.5f) << t->gameObject().Path() << " '" << t->text << "' (" << where << ")";
