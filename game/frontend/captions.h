@@ -28,6 +28,10 @@ std::span<const CaptionEntry> CaptionTable();
 // The caption in language 0 or 1; nothing for an unknown key or language.
 std::optional<std::string_view> CaptionText(std::string_view key, std::int32_t language);
 
+// For a text that may name a caption (an action point's comment): the caption in the language
+// (English for an unknown one) when `text` is a key of the table, otherwise `text` as it is.
+std::string CaptionOrText(std::string_view text, std::int32_t language);
+
 // Marks the Text on its object as the caption `key`.
 class CaptionLabel : public Component {
     ST_COMPONENT(CaptionLabel)

@@ -22,6 +22,7 @@
 #include "game/director/message_data.h"
 #include "game/frontend/captions.h"
 #include "game/persons/person.h"
+#include "game/player/action_event_object.h"
 #include "game/player/player_move_controller.h"
 #include "tests/game/gamescene/game_scene_file.h"
 #include "tests/game/language_words.h"
@@ -287,6 +288,29 @@ TEST_F(GameScenePanels, TheLanguageSwitchRelabelsTheOpenInformationPanelWithItsP
         for (const Ref<Text>* label : {&p.textTargetPersonHp, &p.textTargetPersonToilet, &p.textTargetPersonFriendship})
             EXPECT_NE((*label)->text.back(), ':') << (*label)->text << " has lost its figure";
     }
+}
+
+// An action point's comment, shown by the point's own trigger (through the director) or by the
+// player's, is its caption in the chosen language; a comment that names no caption shows as
+// it is.
+TEST_F(GameScenePanels, ActionPointCommentsShowInTheChosenLanguageOnly) {
+    const std::vector<ActionEventObject*> points = engine.scene().FindComponents<ActionEventObject>(true);
+    ASSERT_GE(points.size(), 10u);
+    for (int language : {1, 0}) {
+        Click("Canvases/CanvasMenu/Window/Settings/ButtonLanguage");
+        ASSERT_EQ(player().iLanguage, language);
+        for (const ActionEventObject* point : points) {
+            const std::string where = point->gameObject().Path() + ", language " + std::to_string(language);
+            director().DisplayComment(point->message);
+            const std::string shown = director().textComment->text;
+            EXPECT_FALSE(shown.empty() || shown == point->message) << where << " '" << shown << "'";
+            EXPECT_FALSE(OfTheOtherLanguage(shown, language)) << where << " '" << shown << "'";
+            player().ShowComment(point->message);
+            EXPECT_EQ(player().textComment->text, shown) << where;
+        }
+    }
+    director().DisplayComment("plain words, no caption");
+    EXPECT_EQ(director().textComment->text, "plain words, no caption");
 }
 
 // Escape closes the panel in front, then the one behind; with none open it changes nothing.
