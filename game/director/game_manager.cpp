@@ -153,7 +153,7 @@ void GameManager::CloseMessage() { SetWidgetShown(buttonMessage, "buttonMessage"
 void GameManager::DisplayComment(std::string comment) {
     SetWidgetShown(imageComment, "imageComment", true);
     SetWidgetShown(textComment, "textComment", true);
-    if (textComment) textComment->text = CaptionOrText(comment, iLanguage);  // a comment may name a caption
+    if (textComment) SetCaptionOrText(*textComment, comment, iLanguage);  // a comment may name a caption
 }
 
 void GameManager::CloseComment() { SetWidgetShown(imageComment, "imageComment", false); }

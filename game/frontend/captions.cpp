@@ -109,14 +109,25 @@ std::string CaptionOrText(std::string_view text, std::int32_t language) {
     return std::string(language == kLanguageJapanese ? e->jp : e->en);
 }
 
+void SetCaptionOrText(Text& label, std::string_view text, std::int32_t language) {
+    CaptionLabel* caption = label.gameObject().GetComponent<CaptionLabel>();
+    if (Find(text) != nullptr) {
+        if (caption == nullptr) caption = &label.gameObject().AddComponent<CaptionLabel>();
+        caption->key = std::string(text);
+    } else if (caption != nullptr) {
+        caption->key.clear();
+    }
+    label.text = CaptionOrText(text, language);
+}
+
 int ApplyCaptions(Scene& scene, std::int32_t language) {
     static std::set<std::string, std::less<>> reported;
     int set = 0;
     for (const auto& object : scene.objects()) {
         if (object->IsDestroyed()) continue;
         const CaptionLabel* caption = object->GetComponent<CaptionLabel>();
-        Text* text = caption ? object->GetComponent<Text>() : nullptr;
-        if (text == nullptr) continue;
+        Text* text = caption && !caption->key.empty() ? object->GetComponent<Text>() : nullptr;
+        if (text == nullptr) continue;  // no caption, or a cleared mark (SetCaptionOrText)
         const bool keep = !IsKnownLanguage(language) && !text->text.empty();
         const std::optional<std::string_view> value =
             CaptionText(caption->key, IsKnownLanguage(language) ? language : kLanguageEnglish);

@@ -124,7 +124,7 @@ PersonLink* PlayerMoveController::PresentTarget() {
 void PlayerMoveController::ShowComment(std::string comment) {
     imageComment->gameObject().SetActive(true);
     textComment->gameObject().SetActive(true);
-    textComment->text = CaptionOrText(comment, iLanguage);
+    SetCaptionOrText(*textComment, comment, iLanguage);
 }
 
 void PlayerMoveController::CloseComment() {

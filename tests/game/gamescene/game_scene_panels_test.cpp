@@ -291,8 +291,8 @@ TEST_F(GameScenePanels, TheLanguageSwitchRelabelsTheOpenInformationPanelWithItsP
 }
 
 // An action point's comment, shown by the point's own trigger (through the director) or by the
-// player's, is its caption in the chosen language; a comment that names no caption shows as
-// it is.
+// player's, is its caption in the chosen language, and follows a switch while it is shown; a
+// comment that names no caption shows as it is.
 TEST_F(GameScenePanels, ActionPointCommentsShowInTheChosenLanguageOnly) {
     const std::vector<ActionEventObject*> points = engine.scene().FindComponents<ActionEventObject>(true);
     ASSERT_GE(points.size(), 10u);
@@ -309,7 +309,13 @@ TEST_F(GameScenePanels, ActionPointCommentsShowInTheChosenLanguageOnly) {
             EXPECT_EQ(player().textComment->text, shown) << where;
         }
     }
+    // Shown while the language switches: it follows; a plain comment stays as it is.
+    director().DisplayComment(points[0]->message);
+    Click("Canvases/CanvasMenu/Window/Settings/ButtonLanguage");
+    EXPECT_EQ(director().textComment->text, CaptionOrText(points[0]->message, 1));
+    EXPECT_TRUE(HasJapanese(director().textComment->text));
     director().DisplayComment("plain words, no caption");
+    Click("Canvases/CanvasMenu/Window/Settings/ButtonLanguage");
     EXPECT_EQ(director().textComment->text, "plain words, no caption");
 }
 
