@@ -52,9 +52,10 @@ std::optional<KeyMap> ParseKeyMap(const KeyMapTable& table, std::string* error);
 
 // Horizontal A/D, Left/Right and the left stick; Vertical S/W, Down/Up and the left stick;
 // Mouse X; Mouse Y; Jump Space; Fire1 Mouse0 and LeftControl; Fire2 Mouse1 and LeftAlt; Run
-// LeftShift; Submit Return; Cancel Escape. For the controller: Turn X and Turn Y the right
-// stick; Button A..Button Y the face buttons; Shoot the right shoulder and trigger; Menu Start;
-// Command Back.
+// LeftShift; Submit Return, the controller's A and Start; Previous Left, the d-pad's left and the
+// left shoulder; Next Right, the d-pad's right and the right shoulder; Cancel Escape. For the
+// controller: Turn X and Turn Y the right stick; Button A..Button Y the face buttons; Shoot the
+// right shoulder and trigger; Menu Start; Command Back.
 const KeyMapTable& DefaultKeyMapTable();
 KeyMap DefaultKeyMap();
 
