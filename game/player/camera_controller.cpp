@@ -29,7 +29,7 @@ void CameraController::Start() {
     cameraCC = CurrentPlayerPhysics().RequireMover(*camera, MoverShape{0.5f, 0.5f, Vec3(0, 0, 0)});
     pivotOffset = Vec3(0, piovtY, 0);
     const Vec3 angles = camera->transform().eulerAngles();
-    x = targetX = angles.y;
+    x = targetX = followHeading ? DeltaAngle(Heading(), angles.y) : angles.y;
     y = targetY = ClampAngle(SignedDegrees(angles.x), yMinLimit, yMaxLimit);
     targetDistance = distance;
 
@@ -38,6 +38,32 @@ void CameraController::Start() {
     const float size = ScreenHeight() * 0.25f * 0.4f;
     firstPointerObj = &CreateMarker("FirstPointer", canvas->gameObject(), size);
     secondPointerObj = &CreateMarker("SecondPointer", canvas->gameObject(), size);
+}
+
+float CameraController::Heading() const {
+    if (!followHeading) return 0.0f;
+    if (!player) ThrowMissing("player", "the node the camera orbits");
+    return player->transform().eulerAngles().y;
+}
+
+void CameraController::Update() {
+    if (!orbitButton.empty() && ReadButton(orbitButton)) {
+        const Vec2 motion = ReadMouseMotion();
+        if (motion != Vec2(0, 0)) Orbit(PointerInput{-1, Vec2(0, 0), motion});
+    }
+    if (!zoomAxis.empty()) {
+        const float notches = ReadAxis(zoomAxis);
+        if (notches != 0.0f) ZoomSteps(notches);
+    }
+}
+
+void CameraController::FixedUpdate() {
+    if (drivesItself) CameraSet();
+}
+
+void CameraController::ZoomSteps(float notches) {
+    if (!std::isfinite(notches)) return;
+    targetDistance = std::max(minDistance, std::min(targetDistance - notches * wheelZoomStep, maxDistance));
 }
 
 GameObject& CameraController::CreateMarker(const char* name, GameObject& canvas, float size) {
@@ -126,7 +152,7 @@ void CameraController::CameraSet() {
     const float dt = Time::deltaTime();
     x = SmoothDampAngle(x, targetX, xVelocity, kSmoothTime, dt);
     y = SmoothDampAngle(y, targetY, yVelocity, kSmoothTime, dt);
-    const Quat rotation = QuatFromEuler(Vec3(y, x, 0));
+    const Quat rotation = QuatFromEuler(Vec3(y, x + Heading(), 0));
     distance = SmoothDamp(distance, targetDistance, zoomVelocity, kSmoothTime, dt);
     const Vec3 wanted = rotation * Vec3(0, 0, -distance) + player->transform().position() + pivotOffset;
     Transform& camera = cameraNode->transform();
@@ -150,6 +176,11 @@ ST_REGISTER(CameraController) {
     c.Field("ySpeed", &CameraController::ySpeed);
     c.Field("yMinLimit", &CameraController::yMinLimit);
     c.Field("yMaxLimit", &CameraController::yMaxLimit);
+    c.Field("drivesItself", &CameraController::drivesItself);
+    c.Field("followHeading", &CameraController::followHeading);
+    c.Field("orbitButton", &CameraController::orbitButton);
+    c.Field("zoomAxis", &CameraController::zoomAxis);
+    c.Field("wheelZoomStep", &CameraController::wheelZoomStep);
     c.Field("x", &CameraController::x);
     c.Field("y", &CameraController::y);
     c.Field("targetX", &CameraController::targetX);

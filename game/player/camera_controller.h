@@ -4,6 +4,13 @@
 // down is marked on screen. The drag pad calls CameraSet once per physics step, which glides
 // the camera toward its targets (critically damped, 0.3 s) and moves it by its own character
 // mover so that walls stop it.
+//
+// For scenes without the drag pad: drivesItself makes the camera call CameraSet in its own
+// physics step; followHeading measures the orbit's yaw from the player's heading, so a player
+// that something else turns (the stick scheme's turn area) keeps the camera behind it. On the
+// desktop, the mouse moving while the key map's `orbitButton` is held orbits like one finger,
+// and each notch of the `zoomAxis` (the wheel) brings the camera wheelZoomStep nearer (turned
+// toward the user: farther), within the zoom's bounds. Empty names leave them off.
 #include <memory>
 #include <string>
 
@@ -31,6 +38,11 @@ public:
     float ySpeed = 0.3f;
     float yMinLimit = -15.0f;
     float yMaxLimit = 90.0f;
+    bool drivesItself = false;
+    bool followHeading = false;
+    std::string orbitButton;
+    std::string zoomAxis;
+    float wheelZoomStep = 0.5f;
     Vec3 pivotOffset{0, 0, 0};
     float x = 0;
     float y = 0;
@@ -52,6 +64,8 @@ public:
     Ref<GameObject> secondPointerObj;
 
     void Start() override;
+    void Update() override;  // the mouse's orbit and wheel
+    void FixedUpdate() override;
 
     // Fingers on the camera's touch area (y up, see PointerInput).
     void PointerDown(const PointerInput& e);
@@ -64,8 +78,11 @@ public:
     void OnDrag(PointerEventData& data) override { Dragged(PointerFromUi(data, ScreenHeight())); }
 
     void CameraSet();
+    // Brings the camera nearer by `notches` wheel steps (negative: farther), within the bounds.
+    void ZoomSteps(float notches);
 
 private:
+    float Heading() const;  // the yaw the orbit is measured from
     void Pinch(const PointerInput& e);
     void Orbit(const PointerInput& e);
     GameObject& CreateMarker(const char* name, GameObject& canvas, float size);

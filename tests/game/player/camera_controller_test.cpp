@@ -3,6 +3,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/player/camera_controller.h"
@@ -118,6 +119,59 @@ TEST_F(CameraTest, CameraSetGlidesTowardTheTargetAndMovesByItsMover) {
     }
     EXPECT_NEAR(cam->distance, 3.0f, 0.01f);
     EXPECT_FALSE(physics.mover(*camera).moves.empty());
+}
+
+TEST_F(CameraTest, FollowingTheHeadingItStaysBehindAPlayerThatTurnsAndStepsItself) {
+    player->transform().SetEulerAngles(Vec3(0, 90, 0));
+    camera->transform().SetEulerAngles(Vec3(14, 90, 0));
+    cam->followHeading = true;
+    cam->drivesItself = true;
+    engine.Tick();
+    EXPECT_NEAR(cam->x, 0.0f, 1e-3f);  // measured from the heading
+    player->transform().SetEulerAngles(Vec3(0, 180, 0));
+    physics.mover(*camera).moves.clear();
+    for (int i = 0; i < 5; ++i) engine.Tick();  // no drag pad calls CameraSet here
+    ASSERT_FALSE(physics.mover(*camera).moves.empty());
+    // (within the small drift of the rates the smoothing starts with)
+    EXPECT_NEAR(camera->transform().eulerAngles().y, 180.0f, 0.2f);
+    EXPECT_NEAR(camera->transform().eulerAngles().x, 14.0f, 0.2f);
+    // Behind a player looking down -z: the camera (at the origin, as the fake mover leaves
+    // it) is asked toward +z, above the pivot.
+    const Vec3 way = physics.mover(*camera).moves.back();
+    EXPECT_GT(way.z, 4.5f);
+    EXPECT_GT(way.y, 1.5f);
+    EXPECT_NEAR(way.x, 0.0f, 0.05f);
+}
+
+TEST_F(CameraTest, TheMouseOrbitsWhileItsButtonIsHeldAndTheWheelStepsTheZoom) {
+    cam->orbitButton = "Orbit";
+    cam->zoomAxis = "Mouse ScrollWheel";
+    camera->transform().SetEulerAngles(Vec3(20, 0, 0));
+    Input& input = engine.System<InputSystem>().input();
+    ASSERT_TRUE(input.InjectPointer(PointerPhase::Move, {500, 300}));
+    engine.Tick();
+    ASSERT_TRUE(input.InjectPointer(PointerPhase::Move, {520, 400}));  // no button: nothing
+    engine.Tick();
+    EXPECT_FLOAT_EQ(cam->targetY, 20.0f);
+    ASSERT_TRUE(input.InjectPointer(PointerPhase::Down, {520, 400}, 1));
+    engine.Tick();
+    ASSERT_TRUE(input.InjectPointer(PointerPhase::Move, {540, 350}));  // 20 right, 50 up the screen
+    engine.Tick();
+    EXPECT_NEAR(cam->targetY, 5.0f, 1e-3f);
+    EXPECT_NEAR(cam->targetX, 6.0f, 1e-3f);
+    ASSERT_TRUE(input.InjectPointer(PointerPhase::Up, {540, 350}, 1));
+    engine.Tick();
+    struct Step {
+        float notches;
+        float distance;
+    } steps[] = {{1, 4.5f}, {2, 3.5f}, {-1, 4.0f}, {10, 2.0f}, {-30, 7.0f}};
+    for (const Step& step : steps) {
+        ASSERT_TRUE(input.InjectWheel({0, step.notches}));
+        engine.Tick();
+        EXPECT_NEAR(cam->targetDistance, step.distance, 1e-4f) << step.notches;
+    }
+    engine.Tick();  // a frame without a turn of the wheel
+    EXPECT_NEAR(cam->targetDistance, 7.0f, 1e-4f);
 }
 
 TEST(CameraSmoothing, AngleClampAndShorterTurn) {
