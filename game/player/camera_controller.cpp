@@ -82,7 +82,12 @@ void CameraController::PlaceMarker(GameObject& marker, const Vec2& position) {
     if (UiRect* rect = marker.GetComponent<UiRect>()) rect->anchoredPosition = position / PixelsPerCanvasUnit(marker);
 }
 
+// A finger can land in the frame a scene becomes active, before the start-up made the markers:
+// it is not registered (and not marked) then.
+bool CameraController::Started() const { return firstPointerObj && secondPointerObj; }
+
 void CameraController::PointerDown(const PointerInput& e) {
+    if (!Started()) return;
     if (firstPointerId == -1) {
         firstPointerId = e.pointerId;
         firstPointerObj->SetActive(true);
@@ -97,6 +102,7 @@ void CameraController::PointerDown(const PointerInput& e) {
 }
 
 void CameraController::PointerUp(const PointerInput& e) {
+    if (!Started()) return;
     if (e.pointerId == firstPointerId) {
         firstPointerId = -1;
         firstPointerObj->SetActive(false);
@@ -109,6 +115,7 @@ void CameraController::PointerUp(const PointerInput& e) {
 }
 
 void CameraController::Dragged(const PointerInput& e) {
+    if (!Started()) return;
     const bool first = firstPointerId != -1;
     const bool second = secondPointerId != -1;
     if (first && second) {

@@ -83,6 +83,7 @@ public:
 
 private:
     float Heading() const;  // the yaw the orbit is measured from
+    bool Started() const;   // the start-up made the finger markers
     void Pinch(const PointerInput& e);
     void Orbit(const PointerInput& e);
     GameObject& CreateMarker(const char* name, GameObject& canvas, float size);

@@ -11,7 +11,8 @@ description, tools/town/townlib) or of its furniture, on a ground with the sun, 
   - the demonstration character ("Character": controller) in front of the building, set as
     the Player of the building's doors, windows, TV sets and taps,
   - a label with the scene's name and its keys, turned toward the camera.
-The scene list is tools/scenes/demoscenes/showcases.py. Python 3 standard library only; the
+The scene list is tools/scenes/demoscenes/showcases.py. Beside them, "Drag Pad Demo"
+(tools/scenes/demoscenes/drag_pad.py) plays the drag pad and the orbit camera on their own. Python 3 standard library only; the
 same bytes on every run. Like the other generators it reads the built program's registry
 (--program PATH or --registry FILE, tools/programdata.py).
 """
@@ -28,7 +29,7 @@ import programdata  # noqa: E402
 
 programdata.configure(sys.argv)  # --program / --registry: the registry and tables of the built program
 
-from demoscenes import showcases  # noqa: E402
+from demoscenes import drag_pad, showcases  # noqa: E402
 from demoscenes.scene import build_scene  # noqa: E402
 from gamescene.jsonfmt import dumps  # noqa: E402
 from gamescene.registry import Registry  # noqa: E402
@@ -39,6 +40,7 @@ def main(argv):
     showcases.check()
     reg = Registry.from_program()
     texts = {name: dumps(build_scene(reg, name, *spec)) for name, spec in showcases.SCENES.items()}
+    texts[drag_pad.NAME] = dumps(drag_pad.build(reg))
     if reg.errors:
         for what, why in reg.errors:
             print(f"error: {what}: {why}", file=sys.stderr)
@@ -58,7 +60,7 @@ def main(argv):
         print("out of date (run tools/scenes/gen_demo_scenes.py): " + ", ".join(stale), file=sys.stderr)
         return 1
     if not check:
-        print(f"wrote {len(stale)} of {len(showcases.SCENES)} scenes" if stale else "scenes up to date")
+        print(f"wrote {len(stale)} of {len(texts)} scenes" if stale else "scenes up to date")
     return 0
 
 

@@ -54,6 +54,17 @@ TEST_F(CameraTest, StartReadsTheCameraAndMakesHiddenFingerMarkers) {
     EXPECT_EQ(cam->firstPointerObj->GetComponent<UiRect>()->sizeDelta, Vec2(60, 60));  // 600 x 0.25 x 0.4
 }
 
+TEST_F(CameraTest, FingersBeforeTheStartUpAreIgnored) {
+    // The frame a scene becomes active can route a finger before the start-ups ran.
+    EXPECT_NO_THROW(cam->PointerDown(At(1, 100, 100)));
+    EXPECT_NO_THROW(cam->Dragged(At(1, 100, 200, Vec2(0, 100))));
+    EXPECT_NO_THROW(cam->PointerUp(At(1, 100, 200)));
+    EXPECT_EQ(cam->firstPointerId, -1);
+    engine.Tick();
+    cam->PointerDown(At(2, 100, 100));
+    EXPECT_EQ(cam->firstPointerId, 2);
+}
+
 TEST_F(CameraTest, LookingSlightlyUpAtStartKeepsThatPitch) {
     camera->transform().SetEulerAngles(Vec3(-10, 0, 0));  // reads back as 350
     engine.Tick();
