@@ -33,11 +33,21 @@ void CameraController::Start() {
     y = targetY = ClampAngle(SignedDegrees(angles.x), yMinLimit, yMaxLimit);
     targetDistance = distance;
 
-    Canvas* canvas = gameObject().scene().FindComponent<Canvas>();
+    Canvas* canvas = MarkerCanvas();
     if (!canvas) ThrowMissing("canvas for the finger markers", "Canvas");
     const float size = ScreenHeight() * 0.25f * 0.4f;
     firstPointerObj = &CreateMarker("FirstPointer", canvas->gameObject(), size);
     secondPointerObj = &CreateMarker("SecondPointer", canvas->gameObject(), size);
+}
+
+// The screen canvas the camera's touch area is laid out on, so the markers appear where the
+// fingers are; a camera outside any canvas takes the scene's first one. (The scene's first
+// canvas can be a person's speech bubble in the world, where markers would ride on a head.)
+Canvas* CameraController::MarkerCanvas() {
+    Canvas* found = nullptr;
+    for (GameObject* o = &gameObject(); o; o = o->parent())
+        if (Canvas* c = o->GetComponent<Canvas>()) found = c;
+    return found ? found : gameObject().scene().FindComponent<Canvas>();
 }
 
 float CameraController::Heading() const {

@@ -20,6 +20,10 @@
 #include "game/player/player_controls.h"
 #include "game/player/player_physics.h"
 
+namespace st {
+class Canvas;
+}
+
 namespace st::game {
 
 class CameraController : public Behaviour, public PointerDownHandler, public PointerUpHandler, public DragHandler {
@@ -84,6 +88,7 @@ public:
 private:
     float Heading() const;  // the yaw the orbit is measured from
     bool Started() const;   // the start-up made the finger markers
+    Canvas* MarkerCanvas();
     void Pinch(const PointerInput& e);
     void Orbit(const PointerInput& e);
     GameObject& CreateMarker(const char* name, GameObject& canvas, float size);

@@ -65,6 +65,18 @@ TEST_F(CameraTest, FingersBeforeTheStartUpAreIgnored) {
     EXPECT_EQ(cam->firstPointerId, 2);
 }
 
+TEST_F(CameraTest, MarkersGoOnTheCanvasOfTheCamerasOwnArea) {
+    // The fixture's first canvas stands for a speech bubble in the world; the area sits on
+    // the screen's canvas, made later.
+    GameObject& screen = engine.scene().CreateObject("Screen");
+    screen.AddComponent<Canvas>();
+    cam->gameObject().SetParent(&screen);
+    engine.Tick();
+    ASSERT_TRUE(cam->firstPointerObj);
+    EXPECT_EQ(cam->firstPointerObj->parent(), &screen);
+    EXPECT_EQ(cam->secondPointerObj->parent(), &screen);
+}
+
 TEST_F(CameraTest, LookingSlightlyUpAtStartKeepsThatPitch) {
     camera->transform().SetEulerAngles(Vec3(-10, 0, 0));  // reads back as 350
     engine.Tick();

@@ -22,7 +22,7 @@ PAD = "Controls/Pad"
 PAD_COLOR = [1, 1, 1, 0.18]
 PIVOT_HEIGHT, DISTANCE, PITCH = 1.3, 5.35, 14
 HELP = ("Drag the pad (bottom left): walk toward the drag\n"
-        "Drag elsewhere or hold the right mouse button: turn the camera\n"
+        "Drag elsewhere, or hold the right mouse button: turn the camera\n"
         "Two fingers or the mouse wheel: zoom")
 
 
@@ -41,6 +41,11 @@ def _camera(reg, position):
                tag="MainCamera", position=position, rotation=(PITCH, 0, 0))
 
 
+def _round(color):
+    """A round image (the finger marker's ring) that lets the pointer through."""
+    return {"type": "Image", "fields": {"sprite": "finger", "color": color, "raycastTarget": False}}
+
+
 def _controls(reg):
     area = obj("CameraArea", fill(), image(CLEAR),
                reg.component("CameraController", {
@@ -51,10 +56,10 @@ def _controls(reg):
     pad = obj("Pad", rect(BOTTOM_LEFT, (30, 30), (295, 295)), image([1, 1, 1, 0.04]),
               reg.component("PlayerController", {"player": PLAYER, "cameraController": AREA,
                                                  "background": f"{PAD}/Ring", "pointer": f"{PAD}/Ring/Knob"}),
-              children=[obj("Ring", rect(CENTER, (0, 0), (148, 148), pivot=(0.5, 0.5)), image(PAD_COLOR, raycast=False),
+              children=[obj("Ring", rect(CENTER, (0, 0), (148, 148), pivot=(0.5, 0.5)), _round([1, 1, 1, 0.5]),
                             children=[obj("Knob", rect(CENTER, (0, 0), (66, 66), pivot=(0.5, 0.5)),
-                                          image([1, 1, 1, 0.55], raycast=False))])])
-    help_panel = obj("Help", rect(TOP_LEFT, (10, -10), (560, 84)), image([0.1, 0.1, 0.12, 0.75], raycast=False),
+                                          _round([1, 1, 1, 0.9]))])])
+    help_panel = obj("Help", rect(TOP_LEFT, (10, -10), (640, 84)), image([0.1, 0.1, 0.12, 0.75], raycast=False),
                      children=[obj("Line", fill(8, 4, 8, 4), text(HELP, 17, WHITE, "MiddleLeft"))])
     return canvas("Controls", 0, [area, pad, help_panel])
 
