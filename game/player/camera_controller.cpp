@@ -65,6 +65,10 @@ void CameraController::Update() {
         const float notches = ReadAxis(zoomAxis);
         if (notches != 0.0f) ZoomSteps(notches);
     }
+    if (!pitchAxis.empty()) {
+        const float tilt = ReadAxis(pitchAxis) * pitchAxisSpeed * Time::deltaTime();
+        if (tilt != 0.0f && std::isfinite(tilt)) targetY = ClampAngle(targetY - tilt, yMinLimit, yMaxLimit);
+    }
 }
 
 void CameraController::FixedUpdate() {
@@ -198,6 +202,8 @@ ST_REGISTER(CameraController) {
     c.Field("orbitButton", &CameraController::orbitButton);
     c.Field("zoomAxis", &CameraController::zoomAxis);
     c.Field("wheelZoomStep", &CameraController::wheelZoomStep);
+    c.Field("pitchAxis", &CameraController::pitchAxis);
+    c.Field("pitchAxisSpeed", &CameraController::pitchAxisSpeed);
     c.Field("x", &CameraController::x);
     c.Field("y", &CameraController::y);
     c.Field("targetX", &CameraController::targetX);

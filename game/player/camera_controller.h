@@ -10,7 +10,9 @@
 // that something else turns (the stick scheme's turn area) keeps the camera behind it. On the
 // desktop, the mouse moving while the key map's `orbitButton` is held orbits like one finger,
 // and each notch of the `zoomAxis` (the wheel) brings the camera wheelZoomStep nearer (turned
-// toward the user: farther), within the zoom's bounds. Empty names leave them off.
+// toward the user: farther), within the zoom's bounds. A `pitchAxis` (a controller's stick)
+// pitches it at pitchAxisSpeed degrees per second at full tilt, up like a drag up. Empty names
+// leave them off.
 #include <memory>
 #include <string>
 
@@ -47,6 +49,8 @@ public:
     std::string orbitButton;
     std::string zoomAxis;
     float wheelZoomStep = 0.5f;
+    std::string pitchAxis;
+    float pitchAxisSpeed = 60.0f;
     Vec3 pivotOffset{0, 0, 0};
     float x = 0;
     float y = 0;

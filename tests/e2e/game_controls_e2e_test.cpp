@@ -1,5 +1,5 @@
 // The game scene's own controls through the built program's driver, as a player's fingers,
-// mouse and wheel reach them: the movement stick walks and runs the player through its physics
+// mouse, wheel and controller reach them: the movement stick walks and runs the player through its physics
 // body, the turn area turns it, and the same area orbits and zooms the camera behind it.
 #include <gtest/gtest.h>
 
@@ -157,6 +157,14 @@ TEST_F(GameControlsE2E, DragsPitchTheCameraAndTheWheelAndAPinchZoomIt) {
     Mouse("up", {330, 140}, 1);
     Step(1);
     EXPECT_NEAR(Camera("targetY"), pitch + 12.0, 1e-3);
+    EXPECT_NEAR(Turn(heading, Heading()), 4.0, 0.1);
+
+    // A controller's right stick held up for half a second: 60 degrees a second lower.
+    Ok({{"cmd", "gamepad"}, {"stick", "RightY"}, {"value", 1.0}});
+    Step(30);
+    Ok({{"cmd", "gamepad"}, {"stick", "RightY"}, {"value", 0.0}});
+    Step(1);
+    EXPECT_NEAR(Camera("targetY"), pitch + 12.0 - 30.0, 1.1);
     EXPECT_NEAR(Turn(heading, Heading()), 4.0, 0.1);
 
     // Two notches of the wheel away from the user: nearer by 2 x 0.5.

@@ -195,6 +195,19 @@ TEST_F(CameraTest, TheMouseOrbitsWhileItsButtonIsHeldAndTheWheelStepsTheZoom) {
     }
     engine.Tick();  // a frame without a turn of the wheel
     EXPECT_NEAR(cam->targetDistance, 7.0f, 1e-4f);
+
+    // A stick on the pitch axis: up lowers the pitch at 60 degrees a second, within the limits.
+    cam->pitchAxis = "Turn Y";
+    const float pitch = cam->targetY;
+    ASSERT_TRUE(input.SetAxisOverride("Turn Y", 1.0f));
+    for (int i = 0; i < 15; ++i) engine.Tick();  // a quarter of a second
+    EXPECT_NEAR(cam->targetY, pitch - 15.0f, 0.5f);
+    for (int i = 0; i < 120; ++i) engine.Tick();
+    EXPECT_FLOAT_EQ(cam->targetY, -15.0f);
+    ASSERT_TRUE(input.ClearAxisOverride("Turn Y"));
+    engine.Tick();
+    engine.Tick();
+    EXPECT_FLOAT_EQ(cam->targetY, -15.0f);
 }
 
 TEST(CameraSmoothing, AngleClampAndShorterTurn) {

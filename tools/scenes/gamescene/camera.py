@@ -6,7 +6,8 @@ heading for "stick up" to mean "away from the camera": the turn area's horizonta
 the player (and the camera with it, followHeading), the camera's own orbit only takes the
 vertical drag (pitch; xSpeed 0). Two fingers on the area pinch-zoom (the area stops turning
 meanwhile), the mouse wheel steps the zoom, and the right mouse button held anywhere drags
-like a finger on the area. The controller steps itself once per physics step, as there is no
+like a finger on the area. A controller's right stick turns the player (the area's axes) and
+pitches the camera ("Turn Y"). The controller steps itself once per physics step, as there is no
 drag pad in this scene to drive it.
 """
 
@@ -19,7 +20,7 @@ def orbit_camera(reg):
     return reg.component("CameraController", {
         "player": PLAYER, "pointerTex": "finger", "piovtY": PIVOT_HEIGHT, "distance": START_DISTANCE,
         "xSpeed": 0.0, "drivesItself": True, "followHeading": True,
-        "orbitButton": "Orbit", "zoomAxis": "Mouse ScrollWheel",
+        "orbitButton": "Orbit", "zoomAxis": "Mouse ScrollWheel", "pitchAxis": "Turn Y",
     })
 
 
