@@ -80,6 +80,9 @@ private:
 
 constexpr std::size_t kChecksumSize = 8;
 constexpr int kMaxTiles = 1 << 16;  // far above any town; bounds what Detour allocates
+// Detour's nearest-point searches compare squared distances against FLT_MAX and take the first
+// edge below it; coordinates this far out keep every such square finite.
+constexpr float kMaxCoordinate = 1.0e7f;
 
 bool Fail(std::string* error, const std::string& why) {
     if (error) *error = why;
@@ -109,6 +112,10 @@ bool ValidateTileSections(const dtMeshHeader& h, const std::uint8_t* blob, std::
     if (!Finite3(h.bmin) || !Finite3(h.bmax) || h.bmin[0] > h.bmax[0] || h.bmin[1] > h.bmax[1] ||
         h.bmin[2] > h.bmax[2])
         return Fail(error, "tile bounds are not a box");
+    for (int k = 0; k < 3; ++k) {
+        if (std::fabs(h.bmin[k]) > kMaxCoordinate || std::fabs(h.bmax[k]) > kMaxCoordinate)
+            return Fail(error, "tile lies too far from the origin");
+    }
     if (h.offMeshBase < 0 || h.offMeshBase > h.polyCount || h.offMeshBase + h.offMeshConCount != h.polyCount)
         return Fail(error, "tile off-mesh polygons are not where its header says");
     if (h.detailMeshCount < h.offMeshBase) return Fail(error, "tile lacks detail meshes for its polygons");
@@ -158,12 +165,20 @@ bool ValidateTileSections(const dtMeshHeader& h, const std::uint8_t* blob, std::
         if (std::uint64_t(d.vertBase) + d.vertCount > std::uint64_t(h.detailVertCount) ||
             std::uint64_t(d.triBase) + d.triCount > std::uint64_t(h.detailTriCount) || d.triCount < 1)
             return Fail(error, "tile detail mesh " + std::to_string(i) + " reaches outside its sections");
+        // Detour's closest point on a polygon walks the detail triangles' edges flagged as the
+        // polygon's boundary and dereferences the nearest one without checking that it found any.
+        constexpr unsigned kAnyBoundaryEdge =
+            DT_DETAIL_EDGE_BOUNDARY | DT_DETAIL_EDGE_BOUNDARY << 2 | DT_DETAIL_EDGE_BOUNDARY << 4;
+        bool has_boundary = false;
         for (unsigned t = d.triBase; t < d.triBase + d.triCount; ++t) {
             for (int k = 0; k < 3; ++k) {
                 if (detail_tris[std::size_t(4 * t + k)] >= p.vertCount + d.vertCount)
                     return Fail(error, "tile detail mesh " + std::to_string(i) + " refers to a missing vertex");
             }
+            has_boundary = has_boundary || (detail_tris[std::size_t(4 * t + 3)] & kAnyBoundaryEdge) != 0;
         }
+        if (!has_boundary)
+            return Fail(error, "tile detail mesh " + std::to_string(i) + " has no edge on its polygon's boundary");
     }
     // The tree is walked by escape offsets; leaves name polygons.
     for (int n = 0; n < h.bvNodeCount; ++n) {

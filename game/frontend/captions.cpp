@@ -63,6 +63,19 @@ constexpr CaptionEntry kCaptions[] = {
     {"Vending1", "Cola 160 yen", "コーラ 160円"},
     {"Vending2", "Water 110 yen", "水 110円"},
     {"Vending3", "Coffee 130 yen", "コーヒー 130円"},
+    // Title and character select screens
+    {"TitleName", "School Town", "スクールタウン"},
+    {"Start", "START", "スタート"},
+    {"Language", "Language", "言語"},
+    {"MoreGames", "More games", "ほかのゲーム"},
+    {"ChooseCharacter", "Choose your character", "キャラクターをえらんでね"},
+    {"NowLoading", "Now Loading...", "よみこみ中…"},
+    // The selectable characters' name plates, by character number
+    {"CharacterName0", "Vuz", "ヴズ"},
+    {"CharacterName1", "Riraro", "リラロ"},
+    {"CharacterName2", "Zevovo", "ゼヴォヴォ"},
+    {"CharacterName3", "Rizize", "リジゼ"},
+    {"CharacterName4", "Radud", "ラドゥド"},
 };
 
 const CaptionEntry* Find(std::string_view key) {

@@ -1,7 +1,7 @@
 #pragma once
 // The captions of the screens that the localized text tables do not hold: panel titles,
 // button captions (Menu, Command, Close, Shoot, ...), the command menu's entries, the shops'
-// items, the game-over buttons. One table, English and Japanese side by side; a label names
+// items, the game-over buttons, the title and character select screens' captions. One table, English and Japanese side by side; a label names
 // its entry by key (CaptionLabel) and follows the language switch with the rest.
 #include <cstdint>
 #include <optional>

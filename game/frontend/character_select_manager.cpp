@@ -10,8 +10,11 @@
 #include "engine/core/scene.h"
 #include "engine/platform/current_settings.h"
 #include "engine/scene/registry.h"
+#include "engine/store/store_system.h"
+#include "game/frontend/captions.h"
 #include "game/frontend/information.h"
 #include "game/frontend/nowloading.h"
+#include "game/frontend/saved_language.h"
 #include "game/frontend/select_other.h"
 
 namespace st::game {
@@ -26,6 +29,8 @@ CharacterSelectManager::CharacterSelectManager()
       googleid(platform::CurrentSettings().ads.game_id) {}
 
 void CharacterSelectManager::Start() {
+    // The captions in the language chosen on the title, before anything that may fail.
+    ApplyCaptions(gameObject().scene(), LoadSavedLanguage(GameSaveStore()));
     // One guard around the whole start-up: a failure ends it where it happened.
     try {
         selectOther->gameObject().SetActive(true);

@@ -12,6 +12,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/store_system.h"
+#include "game/frontend/captions.h"
 #include "game/frontend/saved_language.h"
 #include "game/frontend/select_other.h"
 
@@ -44,12 +45,16 @@ void TitleManager::LoadLanguage() {
         iLanguage = 0;
     }
     textLanguage->text = names[iLanguage];
+    ApplyCaptions(gameObject().scene(), iLanguage);
 }
 
 void TitleManager::ChangeLanguage() {
     const List<std::string>& names = languageList_;
     iLanguage = iLanguage + 1 < names.Count() ? iLanguage + 1 : 0;
     textLanguage->text = names[iLanguage];
+    // The screen's own captions follow at once, so it never shows two languages; the
+    // cross-promotion panel relabels itself when the scene's button asks it to.
+    ApplyCaptions(gameObject().scene(), iLanguage);
     SaveLanguage();
 }
 

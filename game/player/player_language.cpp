@@ -38,6 +38,8 @@ void PlayerMoveController::SetLanguage() {
     textChangeLanguage->text = Table(texts, "languageList")[iLanguage];
     ApplyCaptions(gameObject().scene(), iLanguage);
     if (!IsKnownLanguage(iLanguage)) return;
+    // The captions above reset the information panel; it keeps showing its person.
+    if (shownPersonInfo_) LabelPersonInfo(*shownPersonInfo_);
     const bool english = iLanguage == kLanguageEnglish;
     const List<std::string> message = Table(texts, english ? "message_en" : "message_jp");
     textRewardAd->text = message[0];

@@ -144,19 +144,25 @@ void PlayerMoveController::CloseMessage() {
 
 void PlayerMoveController::ShowPersonInfo() {
     if (PersonLink* person = PresentTarget()) {
-        if (const auto texts = PersonInfoLabels(iLanguage, person->Info())) {
-            textTargetPersonInfo->text = texts->info;
-            textTargetPersonName->text = texts->name;
-            textTargetPersonNo->text = texts->no;
-            textTargetPersonHp->text = texts->hp;
-            textTargetPersonMoney->text = texts->money;
-            textTargetPersonToilet->text = texts->toilet;
-            textTargetPersonFriendship->text = texts->friendship;
-            textTargetPersonRelationship->text = texts->relationship;
-        }
+        const PersonInfo info = person->Info();
+        if (LabelPersonInfo(info)) shownPersonInfo_ = info;
     }
     // Opened also with nobody near: the labels keep what they showed last.
     canvasPersonInfo->SetActive(true);
+}
+
+bool PlayerMoveController::LabelPersonInfo(const PersonInfo& person) {
+    const auto texts = PersonInfoLabels(iLanguage, person);
+    if (!texts) return false;
+    textTargetPersonInfo->text = texts->info;
+    textTargetPersonName->text = texts->name;
+    textTargetPersonNo->text = texts->no;
+    textTargetPersonHp->text = texts->hp;
+    textTargetPersonMoney->text = texts->money;
+    textTargetPersonToilet->text = texts->toilet;
+    textTargetPersonFriendship->text = texts->friendship;
+    textTargetPersonRelationship->text = texts->relationship;
+    return true;
 }
 
 void PlayerMoveController::ClosePersonInfo() { canvasPersonInfo->SetActive(false); }

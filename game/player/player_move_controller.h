@@ -5,6 +5,7 @@
 // Persons see it through PlayerLink; it reaches the director through DirectorLink, persons through
 // PersonLink and vehicles through VehicleLink. The director reads and writes its figures.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -248,8 +249,14 @@ private:
     // The target person if it is still there to act on (set, not destroyed and shown); else
     // the latest person still near, or none.
     PersonLink* PresentTarget();
+    // The information panel's labels for the person's figures in the current language; false
+    // (labels left alone) in an unknown language.
+    bool LabelPersonInfo(const PersonInfo& person);
 
     std::unique_ptr<DirectorLink> director_;  // a stand-in, or none
+    // The figures the information panel was last filled with, so that a change of language
+    // relabels it at once rather than leaving the bare captions.
+    std::optional<PersonInfo> shownPersonInfo_;
     Ref<VehicleLink> riddenVehicle_;
     // Volumes the player is inside, oldest first, so that leaving one of two overlapping
     // volumes falls back to the other instead of losing the target.

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -374,40 +375,43 @@ TEST(ScreenshotE2E, EveryPanelFitsTheScreenAtEverySizeInBothLanguages) {
 }
 
 // A button of the front-end screens at the reference resolution (the screenshot's 1280 x 590
-// drawable is laid out at scale 1): orange, captioned "START" above "スタート" in dark ink.
+// drawable is laid out at scale 1): orange, captioned in dark ink in the chosen language only.
 struct StartButton {
     int x, y, w, h;  // pixels, top left, y down
 };
 bool Orange(const unsigned char* c) { return c[0] > 220 && c[1] > 130 && c[1] < 190 && c[2] < 90; }
 bool Ink(const unsigned char* c) { return c[0] < 80 && c[1] < 80 && c[2] < 90; }
 
-// Ink pixels in rows [y0, y1) of the button and the centre of their columns.
-std::pair<int, double> InkIn(const Picture& p, const StartButton& b, int y0, int y1) {
-    int ink = 0;
-    long long xs = 0;
-    for (int y = y0; y < y1; ++y) {
+struct InkBox {
+    int count = 0;
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+};
+InkBox InkIn(const Picture& p, const StartButton& b) {
+    InkBox box;
+    for (int y = b.y; y < b.y + b.h; ++y) {
         for (int x = b.x; x < b.x + b.w; ++x) {
             if (!Ink(p.At(x, y))) continue;
-            ++ink;
-            xs += x;
+            ++box.count;
+            box.x0 = std::min(box.x0, x), box.x1 = std::max(box.x1, x);
+            box.y0 = std::min(box.y0, y), box.y1 = std::max(box.y1, y);
         }
     }
-    return {ink, ink ? double(xs) / ink : 0.0};
+    return box;
 }
 
+// One line of caption ("START" or "スタート"), centred both ways in the orange button.
 void ExpectStartButton(const Picture& p, const StartButton& b) {
     for (const auto& [x, y] : {std::pair{b.x + 3, b.y + 3}, {b.x + b.w - 4, b.y + 3}, {b.x + 3, b.y + b.h - 4},
                                {b.x + b.w - 4, b.y + b.h - 4}}) {
         EXPECT_TRUE(Orange(p.At(x, y))) << "inside the start button at " << x << "," << y;
     }
     EXPECT_FALSE(Orange(p.At(b.x - 4, b.y + b.h / 2))) << "left of the start button";
-    // "START" in the upper part, "スタート" below it, both centred.
-    const auto [latin, latin_x] = InkIn(p, b, b.y, b.y + b.h * 58 / 100);
-    const auto [kana, kana_x] = InkIn(p, b, b.y + b.h * 60 / 100, b.y + b.h);
-    EXPECT_GT(latin, 600) << "the START glyphs are drawn";
-    EXPECT_GT(kana, 150) << "the Japanese glyphs are drawn";
-    EXPECT_NEAR(latin_x, b.x + b.w / 2.0, 10.0);
-    EXPECT_NEAR(kana_x, b.x + b.w / 2.0, 10.0);
+    const InkBox ink = InkIn(p, b);
+    ASSERT_GT(ink.count, 600) << "the caption's glyphs are drawn";
+    EXPECT_LT(ink.y1 - ink.y0, b.h * 60 / 100) << "one line, not two";
+    EXPECT_GT(ink.x1 - ink.x0, 120) << "a word, not a dot";
+    EXPECT_NEAR((ink.x0 + ink.x1) / 2.0, b.x + b.w / 2.0, 10.0);
+    EXPECT_NEAR((ink.y0 + ink.y1) / 2.0, b.y + b.h / 2.0, 10.0);
 }
 
 // Not blank: the sky at the top and many colours.
@@ -425,25 +429,63 @@ void ExpectAScene(const Picture& p) {
     EXPECT_GT(colours.size(), 100u);
 }
 
-TEST(ScreenshotE2E, FrontEndScreensShowTheirStartButtonsWithBothCaptions) {
-    const struct {
+// Both screens in English, then in Japanese after the title's language button: the start
+// button shows the one caption of the language, and the layout has it in the label.
+TEST(ScreenshotE2E, FrontEndScreensShowTheirStartButtonsInTheChosenLanguage) {
+    const fs::path dir = WorkDir("front");
+    const StartButton title{480, 590 - 56 - 110, 320, 110}, select{480, 590 - 40 - 110, 320, 110};
+    struct Shot {
         const char* scene;
+        const char* label;
+        const char* caption;
         StartButton start;
-    } screens[] = {
-        {"TitleScene", {480, 590 - 56 - 110, 320, 110}},
-        {"CharacterSelectScene", {480, 590 - 40 - 110, 320, 110}},
+        fs::path png;
     };
-    for (const auto& s : screens) {
-        SCOPED_TRACE(s.scene);
-        const fs::path dir = WorkDir(s.scene);
-        const fs::path png = dir / "screen.png";
-        const ProgramRun run = RunOnDisplay(
-            dir, {"--screenshot", png.string(), "--frames", "10", "--scene", s.scene, "--data-dir", dir.string()});
-        if (run.exit_code != 0 && run.err.find(kNoContext) != std::string::npos) GTEST_SKIP() << run.err;
-        ASSERT_EQ(run.exit_code, 0) << run.err;
-        EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+    std::vector<Shot> shots;
+    std::string requests;
+    const auto add = [&](const json& r) { requests += r.dump() + "\n"; };
+    const auto shoot = [&](const char* scene, const char* label, const char* caption, const StartButton& b) {
+        shots.push_back({scene, label, caption, b, dir / (std::string(scene) + "-" + std::to_string(shots.size()) + ".png")});
+        add({{"cmd", "step"}, {"frames", 10}});
+        add({{"cmd", "screenshot"}, {"file", shots.back().png.string()}});
+        add({{"cmd", "layout"}});
+    };
+    const auto language = [&] {
+        add({{"cmd", "load"}, {"scene", "TitleScene"}});
+        add({{"cmd", "press"}, {"path", "Canvas/Language/LanguageButton"}});
+    };
+    add({{"cmd", "load"}, {"scene", "TitleScene"}});
+    shoot("TitleScene", "Canvas/StartButton/Label", "START", title);
+    add({{"cmd", "load"}, {"scene", "CharacterSelectScene"}});
+    shoot("CharacterSelectScene", "CanvasUI/ButtonStart/Label", "START", select);
+    language();
+    shoot("TitleScene", "Canvas/StartButton/Label", "スタート", title);
+    add({{"cmd", "load"}, {"scene", "CharacterSelectScene"}});
+    shoot("CharacterSelectScene", "CanvasUI/ButtonStart/Label", "スタート", select);
+    add({{"cmd", "quit"}});
+
+    const ProgramRun run = RunOnDisplay(dir, {"--drive", "--data-dir", dir.string()}, requests);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+    std::vector<json> layouts;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        const json reply = json::parse(line);
+        if (reply["ok"] == false && reply["error"].get<std::string>().find(kNoContext) != std::string::npos) {
+            GTEST_SKIP() << reply["error"];
+        }
+        ASSERT_EQ(reply["ok"], true) << reply;
+        if (reply.contains("rects")) layouts.push_back(reply);
+    }
+    ASSERT_EQ(layouts.size(), shots.size());
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        const Shot& s = shots[i];
+        SCOPED_TRACE(s.png.string());
+        bool labelled = false;
+        for (const json& r : layouts[i]["rects"]) labelled = labelled || (r["path"] == s.label && r["text"] == s.caption);
+        EXPECT_TRUE(labelled) << s.label << " is not '" << s.caption << "'";
         Picture p;
-        ASSERT_TRUE(LoadPng(png, p)) << stbi_failure_reason();
+        ASSERT_TRUE(LoadPng(s.png, p)) << stbi_failure_reason();
         ASSERT_EQ(p.width, 1280);
         ASSERT_EQ(p.height, 590);
         ExpectAScene(p);

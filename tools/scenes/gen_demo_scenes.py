@@ -30,36 +30,18 @@ programdata.configure(sys.argv)  # --program / --registry: the registry and tabl
 
 from demoscenes import showcases  # noqa: E402
 from demoscenes.scene import build_scene  # noqa: E402
+from generated import write_or_check  # noqa: E402
 from gamescene.jsonfmt import dumps  # noqa: E402
 from gamescene.registry import Registry  # noqa: E402
 
 
 def main(argv):
-    check = "--check" in argv[1:]
     showcases.check()
     reg = Registry.from_program()
-    texts = {name: dumps(build_scene(reg, name, *spec)) for name, spec in showcases.SCENES.items()}
-    if reg.errors:
-        for what, why in reg.errors:
-            print(f"error: {what}: {why}", file=sys.stderr)
-        print("the program cannot load what the generator would write; nothing written", file=sys.stderr)
-        return 1
-    stale = []
-    for name, text in texts.items():
-        path = REPO / "assets" / "scenes" / f"{name}.json"
-        if path.exists() and path.read_text(encoding="utf-8") == text:
-            continue
-        stale.append(name)
-        if not check:
-            path.write_text(text, encoding="utf-8")
-    for what, why in reg.pending:
-        print(f"pending: {what}: {why}", file=sys.stderr)
-    if check and stale:
-        print("out of date (run tools/scenes/gen_demo_scenes.py): " + ", ".join(stale), file=sys.stderr)
-        return 1
-    if not check:
-        print(f"wrote {len(stale)} of {len(showcases.SCENES)} scenes" if stale else "scenes up to date")
-    return 0
+    files = {f"assets/scenes/{name}.json": dumps(build_scene(reg, name, *spec))
+             for name, spec in showcases.SCENES.items()}
+    return write_or_check(REPO, files, reg.pending, reg.errors, "--check" in argv[1:],
+                          "tools/scenes/gen_demo_scenes.py")
 
 
 if __name__ == "__main__":

@@ -25,6 +25,7 @@ import programdata  # noqa: E402
 programdata.configure(sys.argv)  # --program / --registry
 
 from frontscenes import select, title  # noqa: E402
+from generated import write_or_check  # noqa: E402
 from gamescene.jsonfmt import dumps  # noqa: E402
 from gamescene.registry import Registry, repo_root  # noqa: E402
 
@@ -41,31 +42,9 @@ def build():
 
 
 def main(argv):
-    check = "--check" in argv[1:]
-    repo = repo_root()
     files, pending, errors = build()
-    if errors:
-        for what, why in errors:
-            print(f"error: {what}: {why}", file=sys.stderr)
-        print("the program cannot load what the generator would write; nothing written", file=sys.stderr)
-        return 1
-    stale = []
-    for rel, text in files.items():
-        path = repo / rel
-        old = path.read_text(encoding="utf-8") if path.exists() else None
-        if old == text:
-            continue
-        stale.append(rel)
-        if not check:
-            path.write_text(text, encoding="utf-8")
-    for what, why in pending:
-        print(f"pending: {what}: {why}", file=sys.stderr)
-    if check and stale:
-        print("out of date (run tools/scenes/gen_front_scenes.py): " + ", ".join(stale), file=sys.stderr)
-        return 1
-    if not check:
-        print(f"wrote {len(stale)} of {len(files)} files" if stale else "files up to date")
-    return 0
+    return write_or_check(repo_root(), files, pending, errors, "--check" in argv[1:],
+                          "tools/scenes/gen_front_scenes.py")
 
 
 if __name__ == "__main__":

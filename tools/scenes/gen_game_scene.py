@@ -28,6 +28,7 @@ programdata.configure(sys.argv)  # --program / --registry, read before the table
 
 from gamescene import cast, director, panels, player, props, scenery, scoreboard, switches, town, vehicles
 from gamescene.cast_prefabs import prefabs
+from generated import write_or_check
 from gamescene.jsonfmt import dumps
 from gamescene.nodes import obj
 from gamescene.registry import Registry, repo_root
@@ -74,31 +75,10 @@ def build(repo):
 
 
 def main(argv):
-    check = "--check" in argv[1:]
     repo = repo_root()
     files, pending, errors = build(repo)
-    if errors:
-        for what, why in errors:
-            print(f"error: {what}: {why}", file=sys.stderr)
-        print("the program cannot load what the generator would write; nothing written", file=sys.stderr)
-        return 1
-    stale = []
-    for rel, text in files.items():
-        path = repo / rel
-        old = path.read_text(encoding="utf-8") if path.exists() else None
-        if old == text:
-            continue
-        stale.append(rel)
-        if not check:
-            path.write_text(text, encoding="utf-8")
-    for what, why in pending:
-        print(f"pending: {what}: {why}", file=sys.stderr)
-    if check and stale:
-        print("out of date (run tools/scenes/gen_game_scene.py): " + ", ".join(stale), file=sys.stderr)
-        return 1
-    if not check:
-        print(f"wrote {len(stale)} of {len(files)} files" if stale else "files up to date")
-    return 0
+    return write_or_check(repo, files, pending, errors, "--check" in argv[1:],
+                          "tools/scenes/gen_game_scene.py")
 
 
 if __name__ == "__main__":

@@ -83,15 +83,43 @@ TEST_F(NavMeshCacheTest, DamagedFilesAreRebuiltNeverTrusted) {
     std::vector<std::uint8_t> garbled = bytes;
     garbled[garbled.size() / 3] ^= 0xff;
     // Damage inside a tile, under a checksum made to match: only the tile checks can tell.
-    auto forged = [&](std::size_t section_offset, std::size_t field_offset, std::vector<std::uint8_t> value) {
+    // Sections: 0 vertices, 1 polygons, 2 links, 3 detail meshes, 4 detail vertices, 5 detail triangles.
+    auto section_at = [](const dtMeshHeader& h, int section) {
+        std::size_t at = std::size_t(dtAlign4(sizeof(dtMeshHeader)));
+        if (section >= 1) at += std::size_t(dtAlign4(12 * h.vertCount));
+        if (section >= 2) at += std::size_t(dtAlign4(int(sizeof(dtPoly)) * h.polyCount));
+        if (section >= 3) at += std::size_t(dtAlign4(int(sizeof(dtLink)) * h.maxLinkCount));
+        if (section >= 4) at += std::size_t(dtAlign4(int(sizeof(dtPolyDetail)) * h.detailMeshCount));
+        if (section >= 5) at += std::size_t(dtAlign4(12 * h.detailVertCount));
+        return at;
+    };
+    auto forged = [&](int section, std::size_t field_offset, std::vector<std::uint8_t> value) {
         NavMeshData m = good.mesh;
         dtMeshHeader h;
         std::memcpy(&h, m.tiles[0].data.data(), sizeof h);
-        std::size_t at = std::size_t(dtAlign4(sizeof(dtMeshHeader)));
-        if (section_offset >= 1) at += std::size_t(dtAlign4(12 * h.vertCount));
-        if (section_offset >= 2) at += std::size_t(dtAlign4(int(sizeof(dtPoly)) * h.polyCount));
-        if (section_offset >= 3) at += std::size_t(dtAlign4(int(sizeof(dtLink)) * h.maxLinkCount));
-        std::memcpy(m.tiles[0].data.data() + at + field_offset, value.data(), value.size());
+        std::memcpy(m.tiles[0].data.data() + section_at(h, section) + field_offset, value.data(), value.size());
+        return SerializeNavMesh(m);
+    };
+    // Every detail triangle of the tile loses its boundary-edge flags (Detour then finds no edge
+    // to snap a point to and reads through a null pointer).
+    auto no_boundary_edges = [&] {
+        NavMeshData m = good.mesh;
+        dtMeshHeader h;
+        std::memcpy(&h, m.tiles[0].data.data(), sizeof h);
+        const std::size_t at = section_at(h, 5);
+        for (int t = 0; t < h.detailTriCount; ++t) m.tiles[0].data[at + std::size_t(4 * t + 3)] = 0;
+        return SerializeNavMesh(m);
+    };
+    auto with_header = [&](auto change, float tile_size = 0) {
+        NavMeshData m = good.mesh;
+        if (tile_size > 0) {
+            m.tile_width = m.tile_height = tile_size;
+            m.tiles.resize(1);  // the first tile alone fills its huge slot
+        }
+        dtMeshHeader h;
+        std::memcpy(&h, m.tiles[0].data.data(), sizeof h);
+        change(h);
+        std::memcpy(m.tiles[0].data.data(), &h, sizeof h);
         return SerializeNavMesh(m);
     };
     const std::vector<std::uint8_t> far_away = {0, 0, 0x7f, 0x7f};  // a huge float
@@ -114,14 +142,12 @@ TEST_F(NavMeshCacheTest, DamagedFilesAreRebuiltNeverTrusted) {
         {"polygon vertex count", forged(1, offsetof(dtPoly, vertCount), {0xee}), "vertex count"},
         {"vertex position", forged(0, 0, far_away), "outside its bounds"},
         {"detail mesh base", forged(3, offsetof(dtPolyDetail, triBase), {0xff, 0xff, 0xff, 0x00}), "detail mesh"},
-        {"tile bounds", [&] {
-             NavMeshData m = good.mesh;
-             dtMeshHeader h;
-             std::memcpy(&h, m.tiles[0].data.data(), sizeof h);
-             h.bmin[0] = h.bmax[0] + 1.0f;  // an inside-out box
-             std::memcpy(m.tiles[0].data.data(), &h, sizeof h);
-             return SerializeNavMesh(m);
-         }(), "not a box"},
+        {"tile bounds", with_header([](dtMeshHeader& h) { h.bmin[0] = h.bmax[0] + 1.0f; }), "not a box"},
+        // A grid of huge tiles: squared distances inside one overflow, and Detour then finds no
+        // nearest edge either.
+        {"tile far out", with_header([](dtMeshHeader& h) { h.bmax[0] = h.bmax[2] = 1.0e30f; }, 1.0e30f),
+         "too far from the origin"},
+        {"detail triangles off the boundary", no_boundary_edges(), "no edge on its polygon's boundary"},
     };
     for (const Case& c : cases) {
         Overwrite(good.path, c.contents);

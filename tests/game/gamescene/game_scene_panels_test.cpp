@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,6 +24,7 @@
 #include "game/persons/person.h"
 #include "game/player/player_move_controller.h"
 #include "tests/game/gamescene/game_scene_file.h"
+#include "tests/game/language_words.h"
 
 namespace st::game::test {
 namespace {
@@ -243,32 +243,6 @@ TEST_F(GameScenePanels, TheLanguageButtonRelabelsTheMenusInJapaneseAndBack) {
     EXPECT_EQ(caption("Settings/ButtonRewardAd"), "Reward Ad");
 }
 
-// Japanese script in a text: kana, kanji and the full-width forms.
-bool HasJapanese(const std::string& s) {
-    for (std::size_t i = 0; i + 2 < s.size(); ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b == 0xE3 || (b >= 0xE4 && b <= 0xE9) || b == 0xEF) return true;
-    }
-    return false;
-}
-
-// A Latin word of three letters or more that is not a unit, a label or a name the Japanese
-// screens keep as they are.
-bool HasEnglishWord(const std::string& s) {
-    static const std::vector<std::string> kept = {"FPS"};
-    std::string word;
-    for (std::size_t i = 0; i <= s.size(); ++i) {
-        const char c = i < s.size() ? s[i] : ' ';
-        if (std::isalpha(static_cast<unsigned char>(c))) {
-            word += c;
-            continue;
-        }
-        if (word.size() >= 3 && std::find(kept.begin(), kept.end(), word) == kept.end()) return true;
-        word.clear();
-    }
-    return false;
-}
-
 // After each switch no panel shows a word of the other language (the language button shows
 // the language's own name), and every captioned label has its caption.
 TEST_F(GameScenePanels, TheLanguageSwitchLeavesNoLabelOfTheOtherLanguageOnAnyPanel) {
@@ -283,14 +257,36 @@ TEST_F(GameScenePanels, TheLanguageSwitchLeavesNoLabelOfTheOtherLanguageOnAnyPan
             const std::string path = t->gameObject().Path();
             if (path == language_button || t->text.empty()) continue;
             if (t->gameObject().GetComponent<CaptionLabel>()) ++captions;
-            if (language == 1) {
-                // Names of persons and places that have no Japanese form are not labels.
-                EXPECT_FALSE(HasEnglishWord(t->text) && !HasJapanese(t->text)) << path << " '" << t->text << "'";
-            } else {
-                EXPECT_FALSE(HasJapanese(t->text)) << path << " '" << t->text << "'";
-            }
+            EXPECT_FALSE(OfTheOtherLanguage(t->text, language)) << path << " '" << t->text << "'";
         }
         EXPECT_GE(captions, 30) << "the captions are set, hidden panels included";
+    }
+}
+
+// The information panel open on a person: the language button relabels it at once with the
+// person's own figures in the new language, not with the bare captions.
+TEST_F(GameScenePanels, TheLanguageSwitchRelabelsTheOpenInformationPanelWithItsPerson) {
+    Person& person = *director().studentPersonList[0];
+    person.iMoney = 4321;
+    player().targetPerson = &person;
+    player().ShowPersonInfo();
+    PlayerMoveController& p = player();
+    const std::string no = "NO:" + std::to_string(person.iNo);
+    const struct {
+        int language;
+        std::string info, name, money;
+    } cases[] = {{1, "情報", "名前:" + person.personNameJP, "お金:4321"},
+                 {0, "Information", "Name:" + person.personNameEN, "Money:4321"}};
+    ASSERT_FALSE(person.personNameJP.empty());
+    for (const auto& c : cases) {
+        Click("Canvases/CanvasMenu/Window/Settings/ButtonLanguage");
+        ASSERT_EQ(p.iLanguage, c.language);
+        EXPECT_EQ(p.textTargetPersonInfo->text, c.info);
+        EXPECT_EQ(p.textTargetPersonName->text, c.name);
+        EXPECT_EQ(p.textTargetPersonMoney->text, c.money);
+        EXPECT_EQ(p.textTargetPersonNo->text, no);
+        for (const Ref<Text>* label : {&p.textTargetPersonHp, &p.textTargetPersonToilet, &p.textTargetPersonFriendship})
+            EXPECT_NE((*label)->text.back(), ':') << (*label)->text << " has lost its figure";
     }
 }
 

@@ -6,14 +6,13 @@ its percent text, the cross-promotion panel and room for the banner at the top c
 from gamescene import player as game_player
 from gamescene.looks import figure
 from gamescene.nodes import obj
-from gamescene.ui import BOTTOM, CENTER, INK, LEFT, RIGHT, TOP, WHITE, canvas, fill, image, rect, text
+from gamescene.ui import BOTTOM, CENTER, INK, LEFT, RIGHT, TOP, WHITE, canvas, fill, image, label, rect, text
 
 from . import backdrop
-from .widgets import ARROW_COLOR, promotion_panel, two_language_button
+from .widgets import ARROW_COLOR, big_button, promotion_panel
 
 MANAGER = "CharacterSelectManager"
 SELECTABLE = range(5)  # CharacterNames: Vuz 0, Riraro 1, Zevovo 2, Rizize 3, Radud 4
-NAMES = ["Vuz", "Riraro", "Zevovo", "Rizize", "Radud"]
 STAGE = [0.78, 0.74, 0.7, 1]
 PLATE = [0.05, 0.08, 0.2, 0.55]
 BAR_BACK = [0.2, 0.22, 0.28, 1]
@@ -21,12 +20,12 @@ BAR_FILL = [0.35, 0.75, 1.0, 1]
 SHADE = [0.05, 0.08, 0.2, 0.55]
 
 
-def _name_plate(name):
-    """The character's name on a canvas of its own below the model's object, so it shows and
-    hides with the model."""
+def _name_plate(reg, n):
+    """The character's name (a caption, katakana in Japanese) on a canvas of its own below the
+    model's object, so it shows and hides with the model."""
     return canvas("NamePlate", 0, [
         obj("Plate", rect(RIGHT, (-170, 120), (220, 56), pivot=(1, 0.5)), image(PLATE, raycast=False), children=[
-            obj("Text", fill(), text(name, 34, WHITE, "MiddleCenter", wrap=False))]),
+            label("Text", None, fill(), 34, WHITE, "MiddleCenter", wrap=False, registry=reg, key=f"CharacterName{n}")]),
     ])
 
 
@@ -38,7 +37,7 @@ def _characters(reg):
                           reg.component("Character", {"iCharacterNo": n}),
                           reg.component("Animator", {"states": ["Idle", "Walk", "Greet"], "defaultState": "Idle"}),
                           figure(reg, colors[n]),
-                          children=[_name_plate(NAMES[n])],
+                          children=[_name_plate(reg, n)],
                           active=n == 1))
     return obj("Characters", children=[
         backdrop.box(reg, "Stage", (0, 0.05, 0), (1.9, 0.05, 1.9), STAGE, shape="Cylinder"),
@@ -61,11 +60,9 @@ def _carousel(reg):
         name, rect(anchor, (x, 20), (120, 150)), image(ARROW_COLOR),
         reg.component("Button", {"onClick": [b for b in [m(op)] if b]}),
         children=[obj("Label", fill(), text(glyph, 72, INK, "MiddleCenter", wrap=False))])
-    heading = obj("Heading", rect(TOP, (0, -62), (620, 84), pivot=(0.5, 1)), image(SHADE, raycast=False), children=[
-        obj("Text", rect(TOP, (0, -4), (600, 44), pivot=(0.5, 1)),
-            text("Choose your character", 34, WHITE, "MiddleCenter", wrap=False)),
-        obj("TextJp", rect(BOTTOM, (0, 4), (600, 32), pivot=(0.5, 0)),
-            text("キャラクターをえらんでね", 24, WHITE, "MiddleCenter", wrap=False)),
+    heading = obj("Heading", rect(TOP, (0, -62), (620, 64), pivot=(0.5, 1)), image(SHADE, raycast=False), children=[
+        label("Text", None, fill(10, 4, 10, 4), 36, WHITE, "MiddleCenter", wrap=False, registry=reg,
+              key="ChooseCharacter"),
     ])
     loading_ui = obj("LoadingUi", rect(BOTTOM, (0, 60), (640, 90)), image(SHADE, raycast=False), children=[
         obj("TextProgress", rect(TOP, (0, -4), (600, 40), pivot=(0.5, 1)), text("0%", 30, WHITE, "MiddleCenter",
@@ -76,8 +73,7 @@ def _carousel(reg):
         heading,
         arrow("ButtonPrev", "◀", LEFT, 28, "ButtonPrev"),
         arrow("ButtonNext", "▶", RIGHT, -28, "ButtonNext"),
-        two_language_button(reg, "ButtonStart", "START", "スタート", rect(BOTTOM, (0, 40), (320, 110)),
-                            [m("ButtonStart")], size=52),
+        big_button(reg, "ButtonStart", "Start", rect(BOTTOM, (0, 40), (320, 110)), [m("ButtonStart")]),
         loading_ui,
     ])
 
@@ -85,8 +81,8 @@ def _carousel(reg):
 def _now_loading(reg):
     return canvas("CanvasNowLoading", 10, [
         obj("Shade", fill(), image([0.05, 0.07, 0.12, 0.8])),
-        obj("Text", rect(CENTER, (0, 40), (700, 60)), text("Now Loading...", 44, WHITE, "MiddleCenter", wrap=False)),
-        obj("TextJp", rect(CENTER, (0, -12), (700, 40)), text("よみこみ中…", 28, WHITE, "MiddleCenter", wrap=False)),
+        label("Text", None, rect(CENTER, (0, 20), (700, 60)), 44, WHITE, "MiddleCenter", wrap=False, registry=reg,
+              key="NowLoading"),
         _bar(reg, "SliderNowLoading", rect(CENTER, (0, -80), (700, 28))),
     ], active=False)
 

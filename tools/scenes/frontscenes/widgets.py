@@ -1,5 +1,5 @@
-"""Widgets shared by the front-end screens: two-language buttons and the cross-promotion
-panel.
+"""Widgets shared by the front-end screens: big captioned buttons and the cross-promotion
+panel. Every caption is a key of the game's caption table, shown in the chosen language.
 
 Screens are laid out in the canvas scaler's reference units (1280 x 590, matched half by
 width and half by height): a landscape phone sees about 1280 x 590 of them, a desktop 4:3
@@ -9,7 +9,7 @@ service draws on a black band across the top.
 """
 
 from gamescene.nodes import obj
-from gamescene.ui import BOTTOM_RIGHT, INK, WHITE, fill, image, rect, text
+from gamescene.ui import BOTTOM_RIGHT, INK, WHITE, fill, image, label, rect, text
 
 PROMO = "Canvas/SelectOther"
 START_COLOR = [0.98, 0.62, 0.18, 1]
@@ -18,23 +18,17 @@ PANEL_COLOR = [0.1, 0.12, 0.2, 0.82]
 ENTRY_COLOR = [0.97, 0.97, 1, 0.95]
 
 
-def two_language_button(reg, name, english, japanese, r, bindings, color=START_COLOR, ink=INK, size=44):
-    """A big button captioned in both languages: the English word over the Japanese one."""
+def big_button(reg, name, key, r, bindings, color=START_COLOR, ink=INK, size=52):
+    """A big button with the caption `key` of the caption table, in one line."""
     kept = [b for b in bindings if b is not None]
     return obj(name, r, image(color), reg.component("Button", {"onClick": kept} if kept else {}), children=[
-        obj("Label", fill(6, 0.42 * r_height(r), 6, 4), text(english, size, ink, "MiddleCenter", wrap=False)),
-        obj("LabelJp", fill(6, 6, 6, 0.6 * r_height(r)), text(japanese, int(size * 0.55), ink, "MiddleCenter",
-                                                              wrap=False)),
-    ])
-
-
-def r_height(r):
-    return r["fields"]["sizeDelta"][1]
+        label("Label", None, fill(6, 4, 6, 4), size, ink, "MiddleCenter", wrap=False, registry=reg, key=key)])
 
 
 def promotion_panel(reg, owner_path=PROMO):
     """The panel of two other apps, bottom right; inactive until its screen's manager shows it.
-    Its entries call SelectOtherApp with 0 and 1; their labels are the panel's title texts."""
+    Its entries call SelectOtherApp with 0 and 1; their labels are the panel's title texts,
+    which it sets in the saved language (again when relabel_panel's bindings ask it to)."""
     entries = []
     for i in range(2):
         entries.append(obj(f"App{i}", rect((0.5, 1), (0, -58 - i * 66), (272, 58), pivot=(0.5, 1)),
@@ -45,6 +39,12 @@ def promotion_panel(reg, owner_path=PROMO):
     fields = {"textAppTitle": [f"{owner_path}/App{i}/Title" for i in range(2)]}
     return obj("SelectOther", rect(BOTTOM_RIGHT, (-24, 24), (300, 200)), image(PANEL_COLOR, raycast=False),
                reg.component("SelectOther", fields), active=False, children=[
-                   obj("Heading", rect((0.5, 1), (0, -6), (284, 44), pivot=(0.5, 1)),
-                       text("More games · ほかのゲーム", 22, WHITE, "MiddleCenter", wrap=False)),
+                   label("Heading", None, rect((0.5, 1), (0, -6), (284, 44), pivot=(0.5, 1)), 24, WHITE,
+                         "MiddleCenter", wrap=False, registry=reg, key="MoreGames"),
                ] + entries)
+
+
+def relabel_panel(reg, owner_path=PROMO):
+    """The bindings that make the panel read the saved language again and label itself in it,
+    for a control that changes the language."""
+    return [b for b in (reg.binding(owner_path, "SelectOther", op) for op in ("LoadLanguage", "SetLanguage")) if b]
