@@ -98,9 +98,9 @@ public:
 
     // Level of detail for large crowds: only agents within `radius` of `center` (across x and z;
     // where the player watches) walk as dtCrowd agents. The others follow their paths on their
-    // own, straight at the next corner at their speed and acceleration and on the mesh surface,
-    // without avoiding each other and with the corners looked up every few updates: several
-    // times cheaper. A radius that is not positive and finite (the default) keeps every agent
+    // own, from corner to corner at their speed (reached at their acceleration) and on the mesh
+    // surface, without avoiding each other and with the corners looked up every few updates:
+    // several times cheaper. A radius that is not positive and finite (the default) keeps every agent
     // in full detail.
     void SetDetailArea(const glm::vec3& center, float radius);
 

@@ -172,8 +172,11 @@ class Panels:
         p = f"{ROOT}/CanvasPersonInfo"
         names = ["Info", "Name", "No", "Hp", "Money", "Toilet", "Friendship", "Relationship"]
         # The captions stand until the information panel shows a person. Below the player's
-        # status and frame rate (which end 150 units down), one line each.
-        lines = [label(f"TextTargetPerson{n}", None, rect(TOP_LEFT, (18, -8 - 38 * i), (364, 36)), 26 if i == 0 else 19,
+        # status and frame rate (which end 150 units down), one line each; the title's line is
+        # taller, room for a Japanese line at its size.
+        lines = [label(f"TextTargetPerson{n}", None,
+                       rect(TOP_LEFT, (18, -8 - 38 * i - (6 if i else 0)), (364, 42 if i == 0 else 36)),
+                       26 if i == 0 else 19,
                        wrap=False, registry=self.reg, key=("InfoTitle" if n == "Info" else "Info" + n))
                  for i, n in enumerate(names)]
         info = obj("Info", rect(TOP_LEFT, (16, -156), (400, 380)), image(PANEL), children=lines + [

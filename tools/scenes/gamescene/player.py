@@ -18,6 +18,8 @@ from .props import weapon_list
 PLAYER = "PlayerGroup/Player"
 START = (35.0, -0.1, 112.0)  # the school approach, facing the main entrance
 START_HEADING = 180
+# Full crowd detail this far around the player (units); the town is 400 x 550.
+DETAIL_RADIUS = 60
 
 MODEL_STATES = ["Idle", "Walk", "Run", "Sit", "Kick", "Punch", "Damage", "Down", "Die", "Greet", "Greet_01",
                 "Refuse_01", "ShakeHand", "HandsShake", "Kiss", "Hug", "Gun_Run", "Gun_walk", "Gun_Shot",
@@ -104,6 +106,9 @@ def player_group(reg, ui):
         None if reg.has("PhysicsBody") else reg.component("PlayerMove", WALKER),
         reg.component("CapsuleCollider", {"radius": 0.35, "height": 1.7, "center": [0, 0.85, 0],
                                           "layer": LAYER_PLAYER}),
+        # Persons near the player walk as a crowd that avoids each other; far ones just follow
+        # their paths (cheaper, and out of sight behind the fog).
+        reg.component("NavDetailArea", {"radius": DETAIL_RADIUS}),
         tag="Player", position=START, rotation=(0, START_HEADING, 0),
         children=[
             obj("Models", children=[_model(reg, n, c) for n, c in MODELS]),
