@@ -1,6 +1,8 @@
 // A game controller through the built program's driver, as the window feeds one: the left
 // stick walks the player in the game scene, the A button presses the on-screen A, Escape
-// closes the panel it opened and Back opens the command menu.
+// closes the panel it opened and Back opens the command menu; on the title and select screens
+// Y switches the language, A starts, the d-pad and shoulders step through the characters and
+// Start begins the game.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,6 +77,50 @@ TEST_F(GamepadE2E, TheLeftStickWalksThePlayerAndTheButtonsPressTheirOnScreenButt
 
     EXPECT_EQ(p.Request({{"cmd", "gamepad"}, {"button", "Z"}, {"phase", "down"}})["ok"], false);
     EXPECT_EQ(p.Request({{"cmd", "gamepad"}, {"stick", "LeftY"}, {"value", 3}})["ok"], false);
+    EXPECT_EQ(Ok({{"cmd", "quit"}})["ok"], true);
+    EXPECT_EQ(p.Finish(), 0);
+}
+
+TEST_F(GamepadE2E, TheTitleAndSelectScreensArePlayedWithTheController) {
+    ASSERT_TRUE(p.started());
+    const auto text = [&](const std::string& path) {
+        return Ok({{"cmd", "get"}, {"path", path}, {"component", "Text"}, {"field", "text"}})["value"];
+    };
+    Ok({{"cmd", "load"}, {"scene", "TitleScene"}});
+    Step(2);
+    Press("Y");
+    EXPECT_EQ(text("Canvas/Language/LanguageButton/Label"), "日本語");
+    EXPECT_EQ(text("Canvas/StartButton/Label"), "スタート");
+    Press("A");
+    Step(2);
+    ASSERT_EQ(Ok({{"cmd", "objects"}, {"component", "CharacterSelectManager"}})["paths"].size(), 1u) << "A started";
+    EXPECT_TRUE(Shown("Characters/Character1"));
+
+    // Next and previous: the d-pad, the shoulders and the arrow keys alike.
+    const struct {
+        const char* button;  // a controller button, or a key when `key` is set
+        bool key;
+        int shown;
+    } steps[] = {{"Right", false, 2}, {"RightShoulder", false, 3}, {"Right", true, 4}, {"Right", false, 0},
+                 {"Left", false, 4}, {"LeftShoulder", false, 3}, {"Left", true, 2}};
+    for (const auto& s : steps) {
+        if (s.key) {
+            Ok({{"cmd", "key"}, {"key", s.button}, {"phase", "down"}});
+            Step(1);
+            Ok({{"cmd", "key"}, {"key", s.button}, {"phase", "up"}});
+            Step(1);
+        } else {
+            Press(s.button);
+        }
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(Shown("Characters/Character" + std::to_string(i)), i == s.shown) << s.button << " then " << i;
+    }
+
+    Press("Start");
+    EXPECT_FALSE(Shown("CanvasUI/ButtonStart"));
+    EXPECT_TRUE(Shown("CanvasNowLoading")) << "Start began loading the game";
+    EXPECT_EQ(Ok({{"cmd", "get"}, {"path", "CharacterSelectManager"}, {"component", "CharacterSelectManager"},
+                  {"field", "iSelectedCharacterNo"}})["value"], 2);
     EXPECT_EQ(Ok({{"cmd", "quit"}})["ok"], true);
     EXPECT_EQ(p.Finish(), 0);
 }
