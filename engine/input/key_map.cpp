@@ -122,7 +122,7 @@ const KeyMapTable& DefaultKeyMapTable() {
         {"Submit", "Return, PadA, PadStart"},
         {"Previous", "Left, PadLeft, PadLeftShoulder"},
         {"Next", "Right, PadRight, PadRightShoulder"},
-        {"Cancel", "Escape"},
+        {"Cancel", "Escape, PadStart, PadBack"},
         {"Turn X", "PadRightX"},
         {"Turn Y", "PadRightY"},
         {"Button A", "PadA"},

@@ -81,6 +81,48 @@ TEST_F(GamepadE2E, TheLeftStickWalksThePlayerAndTheButtonsPressTheirOnScreenButt
     EXPECT_EQ(p.Finish(), 0);
 }
 
+// Start and Back open their panels and close the panel in front when pressed again; after a
+// death the game-over panel answers to the face buttons: A continues, B goes to the title.
+TEST_F(GamepadE2E, StartAndBackClosePanelsAndTheGameOverPanelAnswersToTheFaceButtons) {
+    ASSERT_TRUE(p.started());
+    Ok({{"cmd", "load"}, {"scene", "GameScene"}});
+    Step(10);
+    const struct {
+        const char* button;
+        const char* panel;
+    } toggles[] = {{"Start", "Canvases/CanvasMenu"}, {"Back", "Canvases/CanvasCommandMenu"}};
+    for (const auto& t : toggles) {
+        Press(t.button);
+        EXPECT_TRUE(Shown(t.panel)) << t.button << " opens it";
+        Press(t.button);
+        EXPECT_FALSE(Shown(t.panel)) << t.button << " closes it again";
+    }
+    // Back with the menu open closes the menu (the Command button is under its backdrop).
+    Press("Start");
+    Press("Back");
+    EXPECT_FALSE(Shown("Canvases/CanvasMenu"));
+    EXPECT_FALSE(Shown("Canvases/CanvasCommandMenu"));
+
+    const json damage = {{"cmd", "call"}, {"path", kPlayer}, {"component", "PlayerMoveController"}, {"op", "Damage"},
+                         {"args", {100000}}};
+    Ok({{"cmd", "advance"}, {"seconds", 3}});  // the rewarded ad loads
+    Ok(damage);
+    Step(2);
+    ASSERT_TRUE(Shown("Canvases/CanvasGameOver"));
+    Press("A");
+    EXPECT_TRUE(Ok({{"cmd", "ad_screen"}})["video"].is_object()) << "A asked for the continue's video";
+    Ok({{"cmd", "advance"}, {"seconds", 16}});  // watched to its end
+    EXPECT_FALSE(Shown("Canvases/CanvasGameOver")) << "A continued";
+    Ok(damage);
+    Step(2);
+    ASSERT_TRUE(Shown("Canvases/CanvasGameOver"));
+    Press("B");
+    Step(2);
+    EXPECT_EQ(Ok({{"cmd", "objects"}, {"component", "TitleManager"}})["paths"].size(), 1u) << "B went to the title";
+    EXPECT_EQ(Ok({{"cmd", "quit"}})["ok"], true);
+    EXPECT_EQ(p.Finish(), 0);
+}
+
 TEST_F(GamepadE2E, TheTitleAndSelectScreensArePlayedWithTheController) {
     ASSERT_TRUE(p.started());
     const auto text = [&](const std::string& path) {
