@@ -76,6 +76,8 @@ ST_REGISTER(TouchDragArea) {
     c.Field("horizontalAxis", &TouchDragArea::horizontalAxis);
     c.Field("verticalAxis", &TouchDragArea::verticalAxis);
     c.Field("axisSpeed", &TouchDragArea::axisSpeed);
+    c.Field("mouseButton", &TouchDragArea::mouseButton);
+    c.Field("stillWhilePinched", &TouchDragArea::stillWhilePinched);
 }
 
 ST_REGISTER(ButtonShortcut) { c.Field("button", &ButtonShortcut::button); }

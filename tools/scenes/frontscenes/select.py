@@ -81,7 +81,7 @@ def _carousel(reg):
 def _now_loading(reg):
     return canvas("CanvasNowLoading", 10, [
         obj("Shade", fill(), image([0.05, 0.07, 0.12, 0.8])),
-        label("Text", None, rect(CENTER, (0, 20), (700, 60)), 44, WHITE, "MiddleCenter", wrap=False, registry=reg,
+        label("Text", None, rect(CENTER, (0, 20), (700, 70)), 44, WHITE, "MiddleCenter", wrap=False, registry=reg,
               key="NowLoading"),
         _bar(reg, "SliderNowLoading", rect(CENTER, (0, -80), (700, 28))),
     ], active=False)

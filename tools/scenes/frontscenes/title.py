@@ -15,10 +15,11 @@ LANGUAGE_COLOR = [0.2, 0.45, 0.85, 0.95]
 
 def _logo(reg):
     # A drop shadow under the name so it reads against the sky and the school alike.
-    return obj("Logo", rect(TOP, (0, -66), (940, 124), pivot=(0.5, 1)), children=[
-        label("Shadow", None, rect(TOP, (4, -4), (940, 120), pivot=(0.5, 1)), 96, SHADOW, "MiddleCenter", wrap=False,
+    # Japanese lines are taller than Latin ones at the same size: room for either.
+    return obj("Logo", rect(TOP, (0, -60), (940, 148), pivot=(0.5, 1)), children=[
+        label("Shadow", None, rect(TOP, (4, -4), (940, 144), pivot=(0.5, 1)), 96, SHADOW, "MiddleCenter", wrap=False,
               registry=reg, key="TitleName"),
-        label("Name", None, rect(TOP, (0, 0), (940, 120), pivot=(0.5, 1)), 96, WHITE, "MiddleCenter", wrap=False,
+        label("Name", None, rect(TOP, (0, 0), (940, 144), pivot=(0.5, 1)), 96, WHITE, "MiddleCenter", wrap=False,
               registry=reg, key="TitleName"),
     ])
 
@@ -29,7 +30,7 @@ def _language(reg):
     binds = [b for b in [reg.binding(MANAGER, MANAGER, "ChangeLanguage")] if b] + relabel_panel(reg)
     return obj("Language", rect(BOTTOM_LEFT, (24, 24), (260, 118)), children=[
         obj("Caption", rect(TOP, (0, 0), (260, 34), pivot=(0.5, 1)), image([0.05, 0.08, 0.2, 0.6], raycast=False),
-            children=[label("Text", None, fill(), 24, WHITE, "MiddleCenter", wrap=False, registry=reg,
+            children=[label("Text", None, fill(), 22, WHITE, "MiddleCenter", wrap=False, registry=reg,
                             key="Language")]),
         obj("LanguageButton", rect(BOTTOM, (0, 0), (260, 80)), image(LANGUAGE_COLOR),
             reg.component("Button", {"onClick": binds}),

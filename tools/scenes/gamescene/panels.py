@@ -14,6 +14,7 @@
 """
 
 from . import texts
+from .camera import orbit_camera, turn_area_fields
 from .nodes import obj
 from .ui import (ACCENT, BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, BUTTON, CENTER, CLEAR, DIM, INK, LEFT, PANEL, RIGHT, TOP,
                  TOP_LEFT, TOP_RIGHT, WHITE, button, canvas, fill, image, label, rect, text)
@@ -62,10 +63,11 @@ class Panels:
             faces.append(button(self.reg, "Button" + name, name, rect(BOTTOM_RIGHT, pos, (86, 86), pivot=(0.5, 0.5)),
                                 [self.player(op)], 34, FACE_COLORS[name], WHITE, shortcut="Button " + name))
         kids = [
-            # Under everything else: the right side of the screen turns the player.
+            # Under everything else: the right side of the screen turns the player and orbits and
+            # zooms the camera (gamescene/camera.py).
             obj("TurnArea", {"type": "UiRect", "fields": {"anchorMin": [0.4, 0], "anchorMax": [1, 1], "pivot": [0.5, 0],
                                                           "anchoredPosition": [0, 0], "sizeDelta": [0, -80]}},
-                self.reg.component("TouchDragArea")),
+                self.reg.component("TouchDragArea", turn_area_fields()), orbit_camera(self.reg)),
             status,
             label("TextFps", "", rect(TOP_LEFT, (16, -126), (200, 24)), 16),
             clock,
@@ -170,8 +172,11 @@ class Panels:
         p = f"{ROOT}/CanvasPersonInfo"
         names = ["Info", "Name", "No", "Hp", "Money", "Toilet", "Friendship", "Relationship"]
         # The captions stand until the information panel shows a person. Below the player's
-        # status and frame rate (which end 150 units down), one line each.
-        lines = [label(f"TextTargetPerson{n}", None, rect(TOP_LEFT, (18, -8 - 38 * i), (364, 36)), 26 if i == 0 else 19,
+        # status and frame rate (which end 150 units down), one line each; the title's line is
+        # taller, room for a Japanese line at its size.
+        lines = [label(f"TextTargetPerson{n}", None,
+                       rect(TOP_LEFT, (18, -8 - 38 * i - (6 if i else 0)), (364, 42 if i == 0 else 36)),
+                       26 if i == 0 else 19,
                        wrap=False, registry=self.reg, key=("InfoTitle" if n == "Info" else "Info" + n))
                  for i, n in enumerate(names)]
         info = obj("Info", rect(TOP_LEFT, (16, -156), (400, 380)), image(PANEL), children=lines + [
