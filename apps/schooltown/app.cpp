@@ -78,11 +78,14 @@ bool PlayBack(const Recording& r, Engine& engine, Driver& driver) {
         return false;
     }
     Input& input = engine.System<InputSystem>().input();
-    std::optional<float> next_dt;
+    // The recorded length of the next frame, if there is one. (Not an optional<float>: GCC's -O3
+    // takes one captured by the lambda for maybe uninitialised, which fails the release build.)
+    float next_dt = 0.0f;
+    bool has_next_dt = false;
     auto run_to = [&](long long frame) {
         while (engine.time().frame_count < frame && !g_stop) {
-            engine.Tick(next_dt.value_or(engine.time().fixed_frame_dt));
-            next_dt.reset();
+            engine.Tick(has_next_dt ? next_dt : engine.time().fixed_frame_dt);
+            has_next_dt = false;
         }
     };
     std::size_t refused = 0;
@@ -90,7 +93,8 @@ bool PlayBack(const Recording& r, Engine& engine, Driver& driver) {
         run_to(e.frame);
         std::string error;
         if (e.dt) {
-            next_dt = e.dt;
+            next_dt = *e.dt;
+            has_next_dt = true;
         } else if (e.input && !input.Submit(*e.input, &error)) {
             ++refused;
             Log::Warning("replay: frame " + std::to_string(e.frame) + ": input refused: " + error);
