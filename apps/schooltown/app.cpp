@@ -78,10 +78,10 @@ bool PlayBack(const Recording& r, Engine& engine, Driver& driver) {
         return false;
     }
     Input& input = engine.System<InputSystem>().input();
-    // The recorded length of the next frame, if there is one. (Not an optional<float>: GCC's -O3
-    // takes one captured by the lambda for maybe uninitialised, which fails the release build.)
-    float next_dt = 0.0f;
+    // The recorded length of the next frame, if any (a flag and a value rather than an optional:
+    // gcc's -O3 takes the optional's value for uninitialised and -Werror stops the build).
     bool has_next_dt = false;
+    float next_dt = 0;
     auto run_to = [&](long long frame) {
         while (engine.time().frame_count < frame && !g_stop) {
             engine.Tick(has_next_dt ? next_dt : engine.time().fixed_frame_dt);
@@ -93,8 +93,8 @@ bool PlayBack(const Recording& r, Engine& engine, Driver& driver) {
         run_to(e.frame);
         std::string error;
         if (e.dt) {
-            next_dt = *e.dt;
             has_next_dt = true;
+            next_dt = *e.dt;
         } else if (e.input && !input.Submit(*e.input, &error)) {
             ++refused;
             Log::Warning("replay: frame " + std::to_string(e.frame) + ": input refused: " + error);

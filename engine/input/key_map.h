@@ -52,10 +52,12 @@ using KeyMapTable = std::vector<std::pair<std::string, std::string>>;
 std::optional<KeyMap> ParseKeyMap(const KeyMapTable& table, std::string* error);
 
 // Horizontal A/D, Left/Right and the left stick; Vertical S/W, Down/Up and the left stick;
-// Mouse X; Mouse Y; Mouse ScrollWheel the wheel; Jump Space; Fire1 Mouse0 and LeftControl; Fire2 Mouse1 and LeftAlt; Run
-// LeftShift; Submit Return; Cancel Escape. For the controller: Turn X and Turn Y the right
-// stick; Button A..Button Y the face buttons; Shoot the right shoulder and trigger; Menu Start;
-// Command Back. Orbit Mouse1 (the right button, held to orbit a camera).
+// Mouse X; Mouse Y; Mouse ScrollWheel the wheel; Jump Space; Fire1 Mouse0 and LeftControl;
+// Fire2 Mouse1 and LeftAlt; Run LeftShift; Submit Return, the controller's A and Start;
+// Previous Left, the d-pad's left and the left shoulder; Next Right, the d-pad's right and the
+// right shoulder; Cancel Escape, the controller's Start and Back. For the controller: Turn X
+// and Turn Y the right stick; Button A..Button Y the face buttons; Shoot the right shoulder and
+// trigger; Menu Start; Command Back. Orbit Mouse1 (the right button, held to orbit a camera).
 const KeyMapTable& DefaultKeyMapTable();
 KeyMap DefaultKeyMap();
 

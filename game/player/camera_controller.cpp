@@ -178,7 +178,19 @@ void CameraController::CameraSet() {
     const Vec3 wanted = rotation * Vec3(0, 0, -distance) + player->transform().position() + pivotOffset;
     Transform& camera = cameraNode->transform();
     camera.SetRotation(rotation);
+    // A hidden camera (while riding, in an inner place) is not moved; once shown again, or when
+    // the player is suddenly far away (a teleport), it is put in place at once: swept across the
+    // town it would stop behind the first building.
+    if (!cameraNode->activeInHierarchy()) {
+        placeAtOnce_ = true;
+        return;
+    }
     const Vec3 way = wanted - camera.position();
+    if (placeAtOnce_ || glm::length(way) > maxDistance + kJumpMargin) {
+        camera.SetPosition(wanted);
+        placeAtOnce_ = false;
+        return;
+    }
     if (way != Vec3(0, 0, 0)) {
         if (!cameraCC) ThrowMissing("cameraCC", "CharacterMover");
         cameraCC->Move(way);

@@ -3,7 +3,8 @@
 // touch area orbits it; two fingers pinch-zoom it (by their horizontal spacing); every finger
 // down is marked on screen. The drag pad calls CameraSet once per physics step, which glides
 // the camera toward its targets (critically damped, 0.3 s) and moves it by its own character
-// mover so that walls stop it.
+// mover so that walls stop it; a camera shown again after being hidden, or left farther than
+// the zoom's range behind a player that jumped (a teleport), is put in place at once.
 //
 // For scenes without the drag pad: drivesItself makes the camera call CameraSet in its own
 // physics step; followHeading measures the orbit's yaw from the player's heading, so a player
@@ -32,6 +33,8 @@ class CameraController : public Behaviour, public PointerDownHandler, public Poi
     ST_COMPONENT(CameraController)
 public:
     static constexpr float kSmoothTime = 0.3f;
+    // A step's way longer than the zoom's range by this much is a jump, not a glide.
+    static constexpr float kJumpMargin = 3.0f;
 
     Ref<GameObject> player;
     std::string pointerTex;  // picture of the finger markers
@@ -95,6 +98,7 @@ private:
     Canvas* MarkerCanvas();
     void Pinch(const PointerInput& e);
     void Orbit(const PointerInput& e);
+    bool placeAtOnce_ = false;
     GameObject& CreateMarker(const char* name, GameObject& canvas, float size);
     static void PlaceMarker(GameObject& marker, const Vec2& position);
 };

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -16,7 +17,12 @@ extern char** environ;
 
 namespace st::e2e {
 
-std::string ProgramPath() { return std::string(ST_BINARY_DIR) + "/apps/schooltown/schooltown"; }
+// The built program, or another copy of it named by SCHOOLTOWN_TEST_PROGRAM (the long monkey
+// runs use a snapshot, so that rebuilding the worktree does not change the program under them).
+std::string ProgramPath() {
+    const char* other = std::getenv("SCHOOLTOWN_TEST_PROGRAM");
+    return other && *other ? other : std::string(ST_BINARY_DIR) + "/apps/schooltown/schooltown";
+}
 
 DriverProcess::DriverProcess(std::vector<std::string> extra, std::vector<std::string> env, const std::string& stderr_file) {
     int in_pipe[2], out_pipe[2];

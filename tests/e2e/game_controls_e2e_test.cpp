@@ -1,6 +1,7 @@
 // The game scene's own controls through the built program's driver, as a player's fingers,
-// mouse, wheel and controller reach them: the movement stick walks and runs the player through its physics
-// body, the turn area turns it, and the same area orbits and zooms the camera behind it.
+// mouse, wheel and controller reach them: the movement stick walks and runs the player through
+// its physics body, the turn area turns it, the same area orbits and zooms the camera behind
+// it, and walls stop the camera.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,7 +16,7 @@ using nlohmann::json;
 
 constexpr int kIdle = 0, kWalk = 1, kRun = 2;
 constexpr const char* kPlayer = "PlayerGroup/Player";
-constexpr const char* kCamera = "PlayerGroup/Player/MainCamera";
+constexpr const char* kCamera = "PlayerGroup/MainCamera";
 constexpr const char* kStick = "Canvases/CanvasUI/Stick";
 constexpr const char* kTurnArea = "Canvases/CanvasUI/TurnArea";
 constexpr double kPi = 3.14159265358979;
@@ -199,6 +200,29 @@ TEST_F(GameControlsE2E, DragsPitchTheCameraAndTheWheelAndAPinchZoomIt) {
     Step(2);
     EXPECT_NEAR(Camera("targetDistance"), before + 0.2 - 6 * 0.2, 1e-3);
     EXPECT_NEAR(Turn(turned, Heading()), 0.0, 1e-3);
+    EXPECT_EQ(Ok({{"cmd", "quit"}})["ok"], true);
+    EXPECT_EQ(p.Finish(), 0);
+}
+
+TEST_F(GameControlsE2E, AWallStopsTheCameraBehindAPlayerBackingIntoIt) {
+    // North of the school (its north wall stands at z = 19, tools/town/townlib/school.py),
+    // facing away from it: the camera is between the player and the wall.
+    Ok({{"cmd", "transform"}, {"path", kPlayer}, {"position", {50, -0.1, 32}}, {"rotation", {0, 0, 0}}});
+    Step(30);
+    EXPECT_GT(Find(kCamera)["position"][2].get<double>(), 25.0);
+    Ok({{"cmd", "axis"}, {"name", "Vertical"}, {"value", -1.0}});  // backing up at 5 units a second
+    Step(180);
+    Ok({{"cmd", "axis"}, {"name", "Vertical"}, {"clear", true}});
+    Step(2);
+    const json body = Find(kPlayer)["position"];
+    const json eye = Find(kCamera)["position"];
+    EXPECT_LT(body[2].get<double>(), 21.0) << "the player reached the wall";
+    EXPECT_GT(eye[2].get<double>(), 19.0) << "the camera stayed outside the school";
+    const double seen = std::hypot(eye[0].get<double>() - body[0].get<double>(),
+                                   eye[1].get<double>() - body[1].get<double>() - 1.3,
+                                   eye[2].get<double>() - body[2].get<double>());
+    EXPECT_LT(seen, 2.0) << "pressed nearer by the wall";
+    EXPECT_NEAR(Camera("targetDistance"), 5.35, 1e-4) << "the zoom itself is unchanged";
     EXPECT_EQ(Ok({{"cmd", "quit"}})["ok"], true);
     EXPECT_EQ(p.Finish(), 0);
 }

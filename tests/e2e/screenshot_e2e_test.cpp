@@ -282,6 +282,23 @@ TEST(ScreenshotE2E, GameSceneShowsTheTownUnderItsMainPanel) {
 namespace st::e2e {
 namespace {
 
+// No rectangle of the driver's layout leaves the screen and no text needs more room than its
+// rectangle; returns the texts seen.
+int ExpectLaidOutOnTheScreen(const json& layout, const std::string& at) {
+    const double w = layout["width"].get<double>(), h = layout["height"].get<double>();
+    int texts = 0;
+    for (const json& r : layout["rects"]) {
+        const double x = r["rect"][0], y = r["rect"][1], rw = r["rect"][2], rh = r["rect"][3];
+        EXPECT_TRUE(x >= -0.5 && y >= -0.5 && x + rw <= w + 0.5 && y + rh <= h + 0.5)
+            << r["path"] << " leaves the screen: " << r["rect"] << " (" << at << ")";
+        if (!r.contains("needs")) continue;
+        ++texts;
+        EXPECT_LE(r["needs"][0].get<double>(), rw + 0.5) << r["path"] << " '" << r["text"] << "' (" << at << ")";
+        EXPECT_LE(r["needs"][1].get<double>(), rh + 0.5) << r["path"] << " '" << r["text"] << "' (" << at << ")";
+    }
+    return texts;
+}
+
 // Where the game scene's file puts the player at the start.
 json PlayerStart() {
     std::ifstream in(std::string(ST_SOURCE_DIR) + "/assets/scenes/GameScene.json");
@@ -382,22 +399,13 @@ TEST(ScreenshotE2E, EveryPanelFitsTheScreenAtEverySizeInBothLanguages) {
     for (std::size_t i = 0; i < layouts.size(); ++i) {
         const json& l = layouts[i];
         const std::string& at = where[i].where;
-        const double w = l["width"].get<double>(), h = l["height"].get<double>();
-        int texts = 0;
+        EXPECT_GT(ExpectLaidOutOnTheScreen(l, at), 5) << at;
         std::string name;  // the information panel's name label, when shown
         bool panel = false;
         for (const json& r : l["rects"]) {
-            const double x = r["rect"][0], y = r["rect"][1], rw = r["rect"][2], rh = r["rect"][3];
-            EXPECT_TRUE(x >= -0.5 && y >= -0.5 && x + rw <= w + 0.5 && y + rh <= h + 0.5)
-                << r["path"] << " leaves the screen: " << r["rect"] << " (" << at << ")";
             panel = panel || r["path"] == info;
             if (r["path"] == info + "/TextTargetPersonName") name = r["text"];
-            if (!r.contains("needs")) continue;
-            ++texts;
-            EXPECT_LE(r["needs"][0].get<double>(), rw + 0.5) << r["path"] << " '" << r["text"] << "' (" << at << ")";
-            EXPECT_LE(r["needs"][1].get<double>(), rh + 0.5) << r["path"] << " '" << r["text"] << "' (" << at << ")";
         }
-        EXPECT_GT(texts, 5) << at;
         EXPECT_EQ(panel, where[i].information) << at;
         if (where[i].information) {
             // The student's name after the caption of the language, not the bare caption.
@@ -545,6 +553,82 @@ TEST(ScreenshotE2E, FrontEndScreensShowTheirStartButtonsInTheChosenLanguage) {
         ASSERT_EQ(p.height, 590);
         ExpectAScene(p);
         ExpectStartButton(p, s.start);
+    }
+}
+
+// The title and select screens at the window sizes the game must fit, in both languages: the
+// layout keeps every rectangle on the screen and every text in its rectangle, and the picture
+// shows the start button where the layout has it.
+TEST(ScreenshotE2E, FrontEndScreensFitEverySizeInBothLanguages) {
+    const fs::path dir = WorkDir("front-sizes");
+    const int sizes[][2] = {{800, 600}, {1280, 590}, {1920, 1080}, {2400, 1080}};
+    const struct {
+        const char* scene;
+        const char* start;
+    } screens[] = {{"TitleScene", "Canvas/StartButton"}, {"CharacterSelectScene", "CanvasUI/ButtonStart"}};
+    struct Shot {
+        std::string at;
+        const char* start;
+        fs::path png;  // empty: no picture taken
+    };
+    std::vector<Shot> shots;
+    std::string requests;
+    const auto add = [&](const json& r) { requests += r.dump() + "\n"; };
+    for (int language = 0; language < 2; ++language) {
+        if (language == 1) {
+            add({{"cmd", "load"}, {"scene", "TitleScene"}});
+            add({{"cmd", "press"}, {"path", "Canvas/Language/LanguageButton"}});
+        }
+        for (const auto& screen : screens) {
+            add({{"cmd", "load"}, {"scene", screen.scene}});
+            for (const auto& size : sizes) {
+                const std::string at = std::string(screen.scene) + " at " + std::to_string(size[0]) + "x" +
+                                       std::to_string(size[1]) + " language " + std::to_string(language);
+                fs::path png;
+                if (language == 1) {
+                    png = dir / (std::string(screen.scene) + "-" + std::to_string(size[0]) + ".png");
+                    add({{"cmd", "screenshot"}, {"file", png.string()}, {"width", size[0]}, {"height", size[1]}});
+                } else {
+                    add({{"cmd", "screen"}, {"width", size[0]}, {"height", size[1]}});
+                }
+                add({{"cmd", "step"}, {"frames", 1}});
+                add({{"cmd", "layout"}});
+                shots.push_back({at, screen.start, png});
+            }
+        }
+    }
+    add({{"cmd", "quit"}});
+    const ProgramRun run = RunOnDisplay(dir, {"--drive", "--data-dir", dir.string()}, requests);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+    std::vector<json> layouts;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        const json reply = json::parse(line);
+        if (reply["ok"] == false && reply["error"].get<std::string>().find(kNoContext) != std::string::npos) {
+            GTEST_SKIP() << reply["error"];
+        }
+        ASSERT_EQ(reply["ok"], true) << reply;
+        if (reply.contains("rects")) layouts.push_back(reply);
+    }
+    ASSERT_EQ(layouts.size(), shots.size());
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        const Shot& s = shots[i];
+        EXPECT_GE(ExpectLaidOutOnTheScreen(layouts[i], s.at), 4) << s.at;
+        if (s.png.empty()) continue;
+        // The picture was laid out as the layout after it: the start button is orange inside.
+        const json* start = nullptr;
+        for (const json& r : layouts[i]["rects"])
+            if (r["path"] == s.start) start = &r;
+        ASSERT_NE(start, nullptr) << s.at;
+        Picture p;
+        ASSERT_TRUE(LoadPng(s.png, p)) << s.png;
+        EXPECT_EQ(p.width, layouts[i]["width"].get<int>()) << s.at;
+        const int x = int((*start)["rect"][0].get<double>()), y = int((*start)["rect"][1].get<double>());
+        const int w = int((*start)["rect"][2].get<double>()), h = int((*start)["rect"][3].get<double>());
+        for (const auto& [px, py] : {std::pair{x + 3, y + 3}, {x + w - 4, y + 3}, {x + 3, y + h - 4}, {x + w - 4, y + h - 4}})
+            EXPECT_TRUE(Orange(p.At(px, py))) << s.at << " inside the start button at " << px << "," << py;
+        EXPECT_GT(InkIn(p, StartButton{x, y, w, h}).count, 300) << s.at << ": the caption is drawn";
     }
 }
 

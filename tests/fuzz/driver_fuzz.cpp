@@ -40,8 +40,12 @@ struct Session {
     st::app::Driver driver;
 };
 
-// The line as the driver gets it, or empty to leave it out.
-std::string Tame(const std::string& line) {
+// The line as the driver gets it, or empty to leave it out. `log_base` is the log's first line
+// of this input: a `log` request's `since` counts from there, so that it answers with what this
+// input logged rather than with everything every input before it logged (the session lives
+// across inputs, and answering with up to the last 100,000 lines made each run slower than the
+// one before).
+std::string Tame(const std::string& line, std::uint64_t log_base) {
     const Json req = Json::parse(line, nullptr, false);
     if (req.is_discarded() || !req.is_object() || !req.contains("cmd") || !req["cmd"].is_string()) return line;
     const std::string cmd = req["cmd"].get<std::string>();
@@ -51,6 +55,13 @@ std::string Tame(const std::string& line) {
         tamed["frames"] = 5;
     if (cmd == "advance" && tamed.contains("seconds") && tamed["seconds"].is_number() && tamed["seconds"].get<double>() > 0.1)
         tamed["seconds"] = 0.1;
+    if (cmd == "log") {
+        if (!tamed.contains("since")) tamed["since"] = log_base;
+        else if (tamed["since"].is_number_unsigned() && tamed["since"].get<std::uint64_t>() < (1ull << 62))
+            tamed["since"] = tamed["since"].get<std::uint64_t>() + log_base;
+        else if (tamed["since"].is_number_integer() && tamed["since"].get<std::int64_t>() < 0)
+            tamed["since"] = std::int64_t(log_base) + tamed["since"].get<std::int64_t>();
+    }
     if (cmd == "load" && tamed.contains("scene") && tamed["scene"].is_string()) {
         const std::string scene = tamed["scene"].get<std::string>();
         const bool a_name = !scene.empty() && std::all_of(scene.begin(), scene.end(), [](char c) {
@@ -66,11 +77,12 @@ std::string Tame(const std::string& line) {
 ST_FUZZ_TARGET(driver) {
     static Session session;
     const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::uint64_t log_base = st::Log::NextIndex();
     std::size_t start = 0;
     for (int lines = 0; start <= input.size() && lines < 32; ++lines) {
         std::size_t end = input.find('\n', start);
         if (end == std::string::npos) end = input.size();
-        const std::string line = Tame(input.substr(start, end - start));
+        const std::string line = Tame(input.substr(start, end - start), log_base);
         if (!line.empty() || end > start) session.driver.HandleLine(line);
         start = end + 1;
     }

@@ -1,14 +1,20 @@
 // The monkey: drives the built program through its automation driver with random but valid
 // input, reproducibly from a seed, and counts what goes wrong.
 //
-//   monkey [--seed N] [--events N] [--scenes A,B,...] [--fixed-dt DT] [--out DIR] [--program PATH]
+//   monkey [--seed N] [--events N] [--scenes A,B,...] [--fixed-dt DT] [--out DIR] [--assets DIR]
+//
+// The program is build/debug's, or $SCHOOLTOWN_TEST_PROGRAM (scripts/monkey runs a snapshot of
+// the program and its assets, so that a rebuild or a merge does not change them under a run).
 //
 // Events: touches with one to three fingers (down, drags, up), mouse clicks and drags, keys,
 // axes at their extremes, presses of every active button of the scene it is in, scene loads
 // and advances of game minutes, each followed by a few frames. Counted: crashes (the program
 // dies or stops answering), sanitizer reports, error lines in the log by kind, refused
 // requests, and stuck states: a person in a trip mode that has not moved for ten game minutes,
-// and a scene with no control left to use (no active button, and no stick under a finger).
+// a scene with no control left to use (no active button), and a player in the game scene that
+// does not answer its movement stick (pushed forward for a game second, the controller does not
+// read it or the player neither moves nor runs) while nothing covers the stick and the player is
+// not knocked out, seated or riding.
 // Each run is recorded (--record); a failing run keeps its recording in DIR, a clean one
 // removes it. Error lines listed in tests/monkey/expected_errors.txt (one regular expression a
 // line) are intended and do not fail the run. Exit code 0 for a clean run, 1 otherwise.
@@ -16,10 +22,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <regex>
 #include <set>
@@ -38,14 +46,23 @@ using st::e2e::DriverProcess;
 struct Config {
     std::uint64_t seed = 1;
     long long events = 2000;
-    std::vector<std::string> scenes = {"GameScene", "PlayerTest", "NowLoading", "TownView", "DriverTest"};
+    std::vector<std::string> scenes = {"GameScene", "TitleScene", "CharacterSelectScene", "NowLoading",
+                                       "PlayerTest", "TownView", "DriverTest"};
     std::string fixed_dt = "0.1";
     fs::path out = fs::temp_directory_path() / "schooltown-monkey";
+    std::string assets;  // the program's default when empty
 };
+
+std::vector<std::string> ProgramArgs(const Config& c, const fs::path& record) {
+    std::vector<std::string> args = {"--fixed-dt", c.fixed_dt, "--record", record.string(), "--data-dir",
+                                     (c.out / "data").string()};
+    if (!c.assets.empty()) args.insert(args.end(), {"--assets", c.assets});
+    return args;
+}
 
 struct Counts {
     long long events = 0, requests = 0, refused = 0, frames = 0, loads = 0;
-    long long crashes = 0, sanitizer_reports = 0, stuck = 0, unexpected_errors = 0;
+    long long crashes = 0, sanitizer_reports = 0, stuck = 0, unexpected_errors = 0, stick_probes = 0;
     std::map<std::string, long long> errors_by_kind;  // digits folded, so one kind per message
     std::vector<std::string> problems;
 };
@@ -70,7 +87,7 @@ public:
         : c_(c), n_(counts), rng_(c.seed), expected_(ExpectedErrors()),
           record_(c.out / ("monkey-seed" + std::to_string(c.seed) + ".jsonl")),
           reports_(c.out / ("sanitizer-seed" + std::to_string(c.seed))),
-          p_({"--fixed-dt", c.fixed_dt, "--record", record_.string(), "--data-dir", (c.out / "data").string()},
+          p_(ProgramArgs(c, record_),
              {"ASAN_OPTIONS=log_path=" + reports_.string() + ":detect_leaks=0",
               "UBSAN_OPTIONS=log_path=" + reports_.string() + ":print_stacktrace=1"},
              (c.out / ("stderr-seed" + std::to_string(c.seed) + ".txt")).string()) {}
@@ -134,12 +151,17 @@ private:
         const json s = Request({{"cmd", "screen"}});
         width_ = s.value("width", 1280);
         height_ = s.value("height", 590);
-        buttons_.clear();
-        const json objects = Request({{"cmd", "objects"}, {"component", "Button"}});
-        for (const auto& p : objects["paths"]) buttons_.push_back(p);
+        FindButtons();
         persons_.clear();
         fingers_.clear();
         mouse_down_ = false;
+    }
+
+    // The scene's buttons; looked up again as the monkey goes, since a press may change scenes.
+    void FindButtons() {
+        buttons_.clear();
+        const json objects = Request({{"cmd", "objects"}, {"component", "Button"}});
+        for (const auto& p : objects["paths"]) buttons_.push_back(p);
     }
 
     json At() { return {{"x", Int(0, width_ - 1)}, {"y", Int(0, height_ - 1)}}; }
@@ -243,6 +265,8 @@ private:
                 Problem(path.get<std::string>() + " has not moved for ten game minutes in mode " + std::to_string(m));
             }
         }
+        FindButtons();
+        if (++observations_ % 4 == 0) ProbeStick();
         bool usable = false;
         for (const std::string& b : buttons_) {
             const json found = Request({{"cmd", "find"}, {"path", b}});
@@ -251,9 +275,70 @@ private:
                 break;
             }
         }
-        if (!buttons_.empty() && !usable) {
+        // A start button hides its screen's buttons while the next scene loads in the background,
+        // which takes real time (a navmesh bake on the sanitizer build): only a minute without
+        // any active button counts.
+        const auto now = std::chrono::steady_clock::now();
+        if (buttons_.empty() || usable) {
+            no_control_since_.reset();
+        } else if (!no_control_since_) {
+            no_control_since_ = now;
+        } else if (now - *no_control_since_ > std::chrono::seconds(60)) {
+            no_control_since_.reset();
             ++n_.stuck;
-            Problem("no button of the scene is active: the player has no control left");
+            Problem("no button of the scene has been active for a minute (" + std::to_string(buttons_.size()) +
+                    " buttons, such as " + buttons_[0] + "): the player has no control left");
+        }
+    }
+
+    // In a scene with the player and a movement stick: lets go of everything the monkey holds,
+    // pushes the stick forward for a game second and checks that the player answers.
+    void ProbeStick() {
+        static constexpr const char* kPlayer = "PlayerGroup/Player";
+        static const std::set<int> unanswering_states = {3, 7};  // seated, knocked out
+        const json sticks = Request({{"cmd", "objects"}, {"component", "TouchStick"}});
+        const json player = Request({{"cmd", "find"}, {"path", kPlayer}});
+        if (sticks["paths"].empty() || player.value("active", false) != true) return;
+        auto field = [&](const char* name) {
+            return Request({{"cmd", "get"}, {"path", kPlayer}, {"component", "PlayerMoveController"}, {"field", name}})["value"];
+        };
+        for (int id : fingers_) Request({{"cmd", "touch"}, {"id", id}, {"phase", "up"}, {"x", 0}, {"y", 0}});
+        fingers_.clear();
+        if (mouse_down_) Request({{"cmd", "pointer"}, {"phase", "up"}, {"x", 0}, {"y", 0}, {"button", 0}});
+        mouse_down_ = false;
+        for (const char* axis : {"Horizontal", "Vertical"}) Request({{"cmd", "axis"}, {"name", axis}, {"clear", true}});
+        Step(2);
+        if (field("isVehicleRide") == true || unanswering_states.count(field("playerState").get<int>())) return;
+        // The stick's centre, if nothing lies over it there.
+        const std::string stick = sticks["paths"][0];
+        const json layout = Request({{"cmd", "layout"}});
+        double cx = -1, cy = -1, h = 0;
+        for (const auto& r : layout["rects"]) {
+            if (r.value("path", std::string()) != stick) continue;
+            const json& rect = r["rect"];
+            cx = rect[0].get<double>() + rect[2].get<double>() / 2;
+            cy = rect[1].get<double>() + rect[3].get<double>() / 2;
+            h = rect[3].get<double>();
+        }
+        if (cx < 0 || Request({{"cmd", "hit"}, {"x", cx}, {"y", cy}}).value("path", json()) != stick) return;
+        const json before = Request({{"cmd", "find"}, {"path", kPlayer}})["position"];
+        Request({{"cmd", "touch"}, {"id", 0}, {"phase", "down"}, {"x", cx}, {"y", cy}});
+        Step(1);
+        Request({{"cmd", "touch"}, {"id", 0}, {"phase", "move"}, {"x", cx}, {"y", cy - h / 2}});
+        Step(10);
+        const double read = field("controllerMoveY").get<double>();
+        const int state = field("playerState").get<int>();
+        const json after = Request({{"cmd", "find"}, {"path", kPlayer}})["position"];
+        Request({{"cmd", "touch"}, {"id", 0}, {"phase", "up"}, {"x", cx}, {"y", cy - h / 2}});
+        Step(1);
+        ++n_.stick_probes;
+        const double moved = std::hypot(after[0].get<double>() - before[0].get<double>(),
+                                        after[2].get<double>() - before[2].get<double>());
+        // Up on the screen is forward on the stick; a player against a wall still runs on the spot.
+        if (read < 0.5 || (moved < 0.2 && state != 1 && state != 2)) {
+            ++n_.stuck;
+            Problem("the player does not answer its stick (read " + std::to_string(read) + ", state " +
+                    std::to_string(state) + ", moved " + std::to_string(moved) + ")");
         }
     }
 
@@ -288,6 +373,8 @@ private:
     std::set<int> fingers_;
     bool mouse_down_ = false;
     std::uint64_t log_next_ = 0;
+    long long observations_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> no_control_since_;
     double time_ = 0;
     std::map<std::string, PersonSeen> persons_;
 };
@@ -299,6 +386,7 @@ bool ParseArgs(int argc, char** argv, Config& c) {
         else if (a == "--events") c.events = std::stoll(v);
         else if (a == "--fixed-dt") c.fixed_dt = v;
         else if (a == "--out") c.out = v;
+        else if (a == "--assets") c.assets = v;
         else if (a == "--scenes") {
             c.scenes.clear();
             std::stringstream s(v);
@@ -313,7 +401,7 @@ bool ParseArgs(int argc, char** argv, Config& c) {
 int main(int argc, char** argv) {
     Config c;
     if (!ParseArgs(argc, argv, c)) {
-        std::fprintf(stderr, "usage: monkey [--seed N] [--events N] [--scenes A,B] [--fixed-dt DT] [--out DIR]\n");
+        std::fprintf(stderr, "usage: monkey [--seed N] [--events N] [--scenes A,B] [--fixed-dt DT] [--out DIR] [--assets DIR]\n");
         return 2;
     }
     fs::create_directories(c.out);
@@ -324,8 +412,8 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("monkey seed %llu: %lld events, %lld requests (%lld refused), %lld frames, %lld scene loads in %.1f s\n",
                 (unsigned long long)c.seed, n.events, n.requests, n.refused, n.frames, n.loads, seconds);
-    std::printf("  crashes %lld, sanitizer reports %lld, stuck states %lld, unexpected error lines %lld\n", n.crashes,
-                n.sanitizer_reports, n.stuck, n.unexpected_errors);
+    std::printf("  crashes %lld, sanitizer reports %lld, stuck states %lld, unexpected error lines %lld, stick probes %lld\n",
+                n.crashes, n.sanitizer_reports, n.stuck, n.unexpected_errors, n.stick_probes);
     for (const auto& [kind, count] : n.errors_by_kind) std::printf("  error line x%lld: %s\n", count, kind.c_str());
     for (const std::string& p : n.problems) std::printf("  problem: %s\n", p.c_str());
     if (!clean) std::printf("  replay: schooltown --replay %s --drive\n", monkey.recording().c_str());

@@ -6,14 +6,18 @@
 //
 // Schedule of each game day: 08:00 to school, 10:00 toilet, 12:00 restaurant, 14:00 PC room,
 // 16:00 home, 20:00 to school (and back home at 22:00). Commands go in as the menu's buttons
-// would send them (GameManager.ExecutionEvent / ExecuteCommand). Exit code 0 when resident
-// memory after the last hour is within 5 % of hour 1 and no error line appeared.
+// would send them (GameManager.ExecutionEvent / ExecuteCommand). At 09:00, 11:00, 13:00, 15:00
+// and 21:00, while the students are out, the player picks a fight: it is put beside a shown
+// student and kicks (button A) for a game minute while the student, and the teachers it reports
+// to, fight back; a player knocked out continues (GameManager.Continue). Exit code 0 when resident memory after the last hour is
+// within 5 % of hour 1 and no error line appeared.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,53 @@ json Get(DriverProcess& p, const char* field) {
     return Ok(p, {{"cmd", "get"}, {"path", "Root/GameManager"}, {"component", "GameManager"}, {"field", field}})["value"];
 }
 
+constexpr const char* kPlayer = "PlayerGroup/Player";
+
+struct FightCounts {
+    int fights = 0, kicks = 0, knocked_out = 0, persons_hurt = 0, no_student = 0;
+};
+
+// The player kicks the first shown student for a game minute, kept beside it; a knocked-out
+// player continues. Counts what happened.
+void Fight(DriverProcess& p, FightCounts& n) {
+    const json persons = Ok(p, {{"cmd", "objects"}, {"component", "Person"}});
+    std::string victim;
+    json at;
+    for (const json& path : persons["paths"]) {
+        if (path.get<std::string>().find("/Students/") == std::string::npos) continue;
+        const json found = p.Request({{"cmd", "find"}, {"path", path}});
+        const json hp = p.Request({{"cmd", "get"}, {"path", path}, {"component", "Person"}, {"field", "iHP"}});
+        if (found.value("active", false) && hp.value("value", 0) > 0) {
+            victim = path.get<std::string>();
+            at = found["position"];
+            break;
+        }
+    }
+    if (victim.empty()) {
+        ++n.no_student;
+        return;
+    }
+    ++n.fights;
+    const int hp_before = Ok(p, {{"cmd", "get"}, {"path", victim}, {"component", "Person"}, {"field", "iHP"}})["value"];
+    for (int half_second = 0; half_second < 120; ++half_second) {
+        const json found = Ok(p, {{"cmd", "find"}, {"path", victim}});
+        if (found.value("active", false)) at = found["position"];
+        // Half a unit off the student, well inside its sensor and its reach.
+        Ok(p, {{"cmd", "transform"}, {"path", kPlayer},
+               {"position", {at[0].get<double>() + 0.5, at[1].get<double>(), at[2].get<double>()}}});
+        if (p.Request({{"cmd", "press"}, {"path", "Canvases/CanvasUI/ButtonA"}}).value("ok", false)) ++n.kicks;
+        Ok(p, {{"cmd", "step"}, {"frames", 5}});
+        const json hp = Ok(p, {{"cmd", "get"}, {"path", kPlayer}, {"component", "PlayerMoveController"}, {"field", "iHp"}});
+        if (hp["value"] == 0) {
+            ++n.knocked_out;
+            Ok(p, {{"cmd", "call"}, {"path", "Root/GameManager"}, {"component", "GameManager"}, {"op", "Continue"}});
+            Ok(p, {{"cmd", "step"}, {"frames", 1}});
+        }
+    }
+    const int hp_after = Ok(p, {{"cmd", "get"}, {"path", victim}, {"component", "Person"}, {"field", "iHP"}})["value"];
+    if (hp_after < hp_before) ++n.persons_hurt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +114,8 @@ int main(int argc, char** argv) {
         {14, {"ExecuteCommand", 2}}, {16, {"ExecutionEvent", 1}}, {20, {"ExecutionEvent", 0}},
         {22, {"ExecutionEvent", 1}},
     };
+    const std::set<int> fight_hours = {9, 11, 13, 15, 21};
+    FightCounts fights;
     std::map<std::string, long> errors;
     std::uint64_t log_next = 0;
     long rss_hour1 = 0, rss_last = 0;
@@ -78,6 +131,7 @@ int main(int argc, char** argv) {
                 const auto& [op, arg] = schedule.at(clock);
                 Ok(p, {{"cmd", "call"}, {"path", "Root/GameManager"}, {"component", "GameManager"}, {"op", op}, {"args", {arg}}});
             }
+            if (part == 0 && fight_hours.count(clock)) Fight(p, fights);
             Ok(p, {{"cmd", "advance"}, {"seconds", game_hour_seconds / 6}});
         }
         const json after = Ok(p, {{"cmd", "step"}, {"frames", 0}});
@@ -103,6 +157,9 @@ int main(int argc, char** argv) {
     const double growth = rss_hour1 > 0 ? 100.0 * double(rss_last - rss_hour1) / double(rss_hour1) : 0;
     std::printf("RSS hour 1 %.1f MiB, hour %d %.1f MiB (%+.1f %%); exit code %d\n", double(rss_hour1) / 1024.0, hours,
                 double(rss_last) / 1024.0, growth, code);
+    std::printf("fights %d (A pressed %d times, students hurt in %d, player knocked out %d times; no student shown "
+                "at %d fight hours)\n",
+                fights.fights, fights.kicks, fights.persons_hurt, fights.knocked_out, fights.no_student);
     for (const auto& [kind, count] : errors) std::printf("error line x%ld: %s\n", count, kind.c_str());
     return (code == 0 && errors.empty() && growth <= 5.0) ? 0 : 1;
 }

@@ -210,6 +210,41 @@ TEST_F(CameraTest, TheMouseOrbitsWhileItsButtonIsHeldAndTheWheelStepsTheZoom) {
     EXPECT_FLOAT_EQ(cam->targetY, -15.0f);
 }
 
+TEST_F(CameraTest, AHiddenOrFarLeftCameraIsPutInPlaceAtOnce) {
+    engine.Tick();
+    cam->xVelocity = cam->yVelocity = cam->zoomVelocity = 0;
+    test::MoverRecord& mover = physics.mover(*camera);
+    const auto wanted = [&] {
+        const Quat rotation = QuatFromEuler(Vec3(cam->y, cam->x, 0));
+        return rotation * Vec3(0, 0, -cam->distance) + player->transform().position() + cam->pivotOffset;
+    };
+    struct Case {
+        const char* what;
+        Vec3 playerAt;
+        bool hide;
+        bool placed;  // put there, not moved by the mover
+    } cases[] = {
+        {"a step away: glides by the mover", Vec3(0.5f, 0, 0), false, false},
+        {"teleported 100 units: placed", Vec3(100, 0, 0), false, true},
+        {"hidden: left where it is", Vec3(100.5f, 0, 0), true, false},
+        {"shown again a step away: placed", Vec3(101, 0, 0), false, true},
+    };
+    for (const Case& c : cases) {
+        player->transform().SetPosition(c.playerAt);
+        camera->SetActive(!c.hide);
+        const Vec3 before = camera->transform().position();
+        const std::size_t moves = mover.moves.size();
+        cam->CameraSet();
+        if (c.placed) {
+            EXPECT_LT(glm::length(camera->transform().position() - wanted()), 1e-3f) << c.what;
+            EXPECT_EQ(mover.moves.size(), moves) << c.what;
+        } else {
+            EXPECT_EQ(camera->transform().position(), before) << c.what;  // the fake mover stays
+            EXPECT_EQ(mover.moves.size(), moves + (c.hide ? 0 : 1)) << c.what;
+        }
+    }
+}
+
 TEST(CameraSmoothing, AngleClampAndShorterTurn) {
     EXPECT_FLOAT_EQ(ClampAngle(120, -15, 90), 90);
     EXPECT_FLOAT_EQ(ClampAngle(-400, -15, 90), -15);  // -40 after the wrap

@@ -4,6 +4,8 @@ toward the drag, relative to the camera, and walks), and the orbit camera behind
 a drag anywhere else on the screen, zooms by two fingers or the mouse wheel, and also turns
 with the right mouse button held. The pad drives the camera once per physics step.
 
+Keys 1-6 open the showcases of the other demonstration scenes and Escape quits, as there.
+
 The game scene keeps the stick scheme (its player rides, sits and teleports with its physics
 body); this scene shows the other scheme without mixing the two on one player.
 """
@@ -13,6 +15,7 @@ from townlib import buildings
 from gamescene.nodes import obj
 from gamescene.ui import BOTTOM_LEFT, CENTER, CLEAR, TOP_LEFT, WHITE, canvas, fill, image, rect, text
 
+from . import showcases
 from .scene import ground_and_sun, pieces
 
 NAME = "Drag Pad Demo"
@@ -21,9 +24,10 @@ AREA = "Controls/CameraArea"
 PAD = "Controls/Pad"
 PAD_COLOR = [1, 1, 1, 0.18]
 PIVOT_HEIGHT, DISTANCE, PITCH = 1.3, 5.35, 14
+SWITCHER = showcases.SWITCH
 HELP = ("Drag the pad (bottom left): walk toward the drag\n"
         "Drag elsewhere, or hold the right mouse button: turn the camera\n"
-        "Two fingers or the mouse wheel: zoom")
+        f"Two fingers or the mouse wheel: zoom   Keys 1-{len(showcases.KEYS[SWITCHER])}: showcases   Esc: quit")
 
 
 def _player(reg, position):
@@ -59,7 +63,7 @@ def _controls(reg):
               children=[obj("Ring", rect(CENTER, (0, 0), (148, 148), pivot=(0.5, 0.5)), _round([1, 1, 1, 0.5]),
                             children=[obj("Knob", rect(CENTER, (0, 0), (66, 66), pivot=(0.5, 0.5)),
                                           _round([1, 1, 1, 0.9]))])])
-    help_panel = obj("Help", rect(TOP_LEFT, (10, -10), (640, 84)), image([0.1, 0.1, 0.12, 0.75], raycast=False),
+    help_panel = obj("Help", rect(TOP_LEFT, (10, -10), (660, 84)), image([0.1, 0.1, 0.12, 0.75], raycast=False),
                      children=[obj("Line", fill(8, 4, 8, 4), text(HELP, 17, WHITE, "MiddleLeft"))])
     return canvas("Controls", 0, [area, pad, help_panel])
 
@@ -73,4 +77,4 @@ def build(reg):
     start = (cx, -0.2, front)
     eye = (cx, start[1] + PIVOT_HEIGHT + 1.29, front - 5.19)
     return {"format": 1, "name": NAME, "objects": [
-        ground, sun, showcase, _player(reg, start), _camera(reg, eye), _controls(reg)]}
+        obj("SceneSwitcher", reg.component(SWITCHER, {})), ground, sun, showcase, _player(reg, start), _camera(reg, eye), _controls(reg)]}

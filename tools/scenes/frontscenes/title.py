@@ -1,12 +1,13 @@
-"""TitleScene: the title over the school, the start button, the language button (its label
-shows the current language's name; the other captions follow the language), the
-cross-promotion panel and room for the banner at the top centre."""
+"""TitleScene: the title over the school, the start button (Return, a controller's A or
+Start), the language button (a controller's Y; its label shows the current language's name,
+the other captions follow the language), the cross-promotion panel and room for the banner at
+the top centre."""
 
 from gamescene.nodes import obj
 from gamescene.ui import BOTTOM, BOTTOM_LEFT, INK, TOP, WHITE, canvas, fill, image, label, rect, text
 
 from . import backdrop
-from .widgets import big_button, promotion_panel, relabel_panel
+from .widgets import big_button, promotion_panel, relabel_panel, shortcut
 
 MANAGER = "TitleManager"
 SHADOW = [0.05, 0.08, 0.2, 0.55]
@@ -33,7 +34,7 @@ def _language(reg):
             children=[label("Text", None, fill(), 22, WHITE, "MiddleCenter", wrap=False, registry=reg,
                             key="Language")]),
         obj("LanguageButton", rect(BOTTOM, (0, 0), (260, 80)), image(LANGUAGE_COLOR),
-            reg.component("Button", {"onClick": binds}),
+            reg.component("Button", {"onClick": binds}), shortcut(reg, "Button Y"),
             children=[obj("Label", fill(6, 2, 6, 2), text("English", 36, WHITE, "MiddleCenter", wrap=False))]),
     ])
 
@@ -42,7 +43,7 @@ def scene(reg):
     ui = canvas("Canvas", 0, [
         _logo(reg),
         big_button(reg, "StartButton", "Start", rect(BOTTOM, (0, 56), (320, 110)),
-                   [reg.binding(MANAGER, MANAGER, "PushStartButton")], ink=INK),
+                   [reg.binding(MANAGER, MANAGER, "PushStartButton")], ink=INK, button="Submit"),
         _language(reg),
         promotion_panel(reg),
     ])

@@ -11,7 +11,12 @@ pitches the camera ("Turn Y"). The controller steps itself once per physics step
 drag pad in this scene to drive it.
 """
 
+import math
+
+from .jsonfmt import vec
+
 PLAYER = "PlayerGroup/Player"
+MAIN_CAMERA = "PlayerGroup/MainCamera"
 PIVOT_HEIGHT = 1.3
 START_DISTANCE = 5.35  # with MainCamera's 14 degrees of pitch: where the camera sits at start
 
@@ -22,6 +27,16 @@ def orbit_camera(reg):
         "xSpeed": 0.0, "drivesItself": True, "followHeading": True,
         "orbitButton": "Orbit", "zoomAxis": "Mouse ScrollWheel", "pitchAxis": "Turn Y",
     })
+
+
+def walking_camera_pose(start, heading, offset, pitch):
+    """Where the walking camera stands at start: `offset` behind the player at `start`, turned
+    with the player's heading, pitched down `pitch` degrees (position, rotation)."""
+    yaw = math.radians(heading)
+    x, y, z = offset
+    position = (start[0] + x * math.cos(yaw) + z * math.sin(yaw), start[1] + y,
+                start[2] - x * math.sin(yaw) + z * math.cos(yaw))
+    return vec(*position), vec(pitch, heading, 0)
 
 
 def turn_area_fields():

@@ -204,15 +204,17 @@ class Panels:
             obj("Backdrop", fill(), image([0.05, 0, 0, 0.75])),
             label("Title", None, rect(CENTER, (0, 110), (700, 110), pivot=(0.5, 0.5)), 72, [0.95, 0.2, 0.2, 1],
                   "MiddleCenter", registry=self.reg, key="GameOver"),
+            # A controller answers with its face buttons: A the highlighted continue, B the title,
+            # X and Y the videos (the main panel's A..Y are under the backdrop meanwhile).
             button(self.reg, "ButtonTitle", None, rect(CENTER, (-170, -60), (300, 80), pivot=(0.5, 0.5)),
-                   [self.gm("GoTitle")], 24, key="ToTitle"),
+                   [self.gm("GoTitle")], 24, key="ToTitle", shortcut="Button B"),
             button(self.reg, "ButtonContinue", None, rect(CENTER, (170, -60), (300, 80), pivot=(0.5, 0.5)),
-                   [self.gm("PushContinueButton")], 24, ACCENT, WHITE, key="ContinueAd"),
+                   [self.gm("PushContinueButton")], 24, ACCENT, WHITE, key="ContinueAd", shortcut="Button A"),
             # Service B's videos: a continue, and 1000 yen (which also continues when no video plays).
             button(self.reg, "ButtonRestartAd", None, rect(CENTER, (-170, -160), (300, 80), pivot=(0.5, 0.5)),
-                   [self.gm("RestartAd")], 24, key="ContinueVideo"),
+                   [self.gm("RestartAd")], 24, key="ContinueVideo", shortcut="Button X"),
             button(self.reg, "ButtonCoinGet", None, rect(CENTER, (170, -160), (300, 80), pivot=(0.5, 0.5)),
-                   [self.gm("ShowRewardedCoinGet")], 24, key="CoinVideo"),
+                   [self.gm("ShowRewardedCoinGet")], 24, key="CoinVideo", shortcut="Button Y"),
         ], active=False)
 
     def shop(self, name, ref, title, items, close_op):
