@@ -55,9 +55,11 @@ std::optional<KeyMap> ParseKeyMap(const KeyMapTable& table, std::string* error);
 // Mouse X; Mouse Y; Mouse ScrollWheel the wheel; Jump Space; Fire1 Mouse0 and LeftControl;
 // Fire2 Mouse1 and LeftAlt; Run LeftShift; Submit Return, the controller's A and Start;
 // Previous Left, the d-pad's left and the left shoulder; Next Right, the d-pad's right and the
-// right shoulder; Cancel Escape, the controller's Start and Back. For the controller: Turn X
-// and Turn Y the right stick; Button A..Button Y the face buttons; Shoot the right shoulder and
-// trigger; Menu Start; Command Back. Orbit Mouse1 (the right button, held to orbit a camera).
+// right shoulder; Focus Up/Down/Left/Right the d-pad and Focus Press the controller's A (a
+// panel's highlight, focus_scope.h); Cancel Escape, the controller's Start and Back. For the
+// controller: Turn X and Turn Y the right stick; Button A..Button Y the face buttons; Shoot
+// the right shoulder and trigger; Menu Start; Command Back. Orbit Mouse1 (the right button,
+// held to orbit a camera).
 const KeyMapTable& DefaultKeyMapTable();
 KeyMap DefaultKeyMap();
 

@@ -3,6 +3,7 @@
 #include "engine/ui/button_shortcut.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/click_binding_codec.h"
+#include "engine/ui/focus_scope.h"
 #include "engine/ui/touch_widgets.h"
 #include "engine/ui/widgets.h"
 
@@ -81,6 +82,7 @@ ST_REGISTER(TouchDragArea) {
 }
 
 ST_REGISTER(ButtonShortcut) { c.Field("button", &ButtonShortcut::button); }
+ST_REGISTER(FocusScope) { c.Field("focusColor", &FocusScope::focusColor); }
 
 ST_REGISTER(TouchPad) { c.Field<bool>("raycastTarget", &TouchPad::raycastTarget); }
 

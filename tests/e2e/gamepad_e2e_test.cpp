@@ -123,6 +123,31 @@ TEST_F(GamepadE2E, StartAndBackClosePanelsAndTheGameOverPanelAnswersToTheFaceBut
     EXPECT_EQ(p.Finish(), 0);
 }
 
+// Inside a panel the d-pad moves the highlight and A presses the highlighted button: the
+// command menu's last command (left column, fourth row) sends the first students to the toilet.
+TEST_F(GamepadE2E, TheDPadAndAChooseAmongAPanelsButtons) {
+    ASSERT_TRUE(p.started());
+    Ok({{"cmd", "load"}, {"scene", "GameScene"}});
+    Step(10);
+    Press("Back");
+    ASSERT_TRUE(Shown("Canvases/CanvasCommandMenu"));
+    const auto focused = [&] {
+        return Ok({{"cmd", "get"}, {"path", "Canvases/CanvasCommandMenu"}, {"component", "FocusScope"},
+                   {"field", "focusColor"}});
+    };
+    ASSERT_TRUE(focused()["value"].is_array()) << "the command menu is a focus scope";
+    for (int i = 0; i < 4; ++i) Press("Down");  // the first press highlights Command0
+    Press("A");
+    const json students = Ok({{"cmd", "get"}, {"path", "Root/GameManager"}, {"component", "GameManager"},
+                              {"field", "studentPersonList"}})["value"];
+    ASSERT_FALSE(students.empty());
+    const int kGoToilet = 7;
+    EXPECT_EQ(Ok({{"cmd", "get"}, {"path", students[0]}, {"component", "Person"}, {"field", "personMode"}})["value"],
+              kGoToilet);
+    EXPECT_EQ(Ok({{"cmd", "quit"}})["ok"], true);
+    EXPECT_EQ(p.Finish(), 0);
+}
+
 TEST_F(GamepadE2E, TheTitleAndSelectScreensArePlayedWithTheController) {
     ASSERT_TRUE(p.started());
     const auto text = [&](const std::string& path) {

@@ -149,7 +149,9 @@ class Panels:
             "textRewardAd": f"{p}/Settings/ButtonRewardAd/Label",
             "textSave": f"{p}/Settings/ButtonSave/Label",
         })
-        return canvas("CanvasMenu", 10, [obj("Backdrop", fill(), image(DIM)), window], active=False)
+        # A controller's d-pad and A choose among the buttons (the backdrop covers the main panel).
+        return canvas("CanvasMenu", 10, [obj("Backdrop", fill(), image(DIM)), window], active=False,
+                      comps=[self.reg.component("FocusScope", {})])
 
     # ---- command menu -------------------------------------------------------------------------
 
@@ -161,7 +163,7 @@ class Panels:
             kids.append(button(self.reg, f"Command{i}", None, rect(TOP_LEFT, (20 + col * 266, -64 - row * 74), (254, 64)),
                                [self.gm("ExecuteCommand", i)], 18, key=f"Command{i}"))
         self.refs["canvasCommandMenu"] = f"{ROOT}/CanvasCommandMenu"
-        return canvas("CanvasCommandMenu", 11, [
+        return canvas("CanvasCommandMenu", 11, comps=[self.reg.component("FocusScope", {})], children=[
             obj("Backdrop", fill(), image(DIM)),
             obj("Window", rect(CENTER, (0, 0), (560, 400)), image(PANEL), children=kids),
         ], active=False)
