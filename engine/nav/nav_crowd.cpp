@@ -20,6 +20,8 @@ constexpr int kExtendBelow = 32;        // top up a corridor when fewer polygons
 constexpr int kPlannerNodes = 65535;    // Detour's node pool maximum: whole-town searches
 constexpr int kLocalQueryNodes = 512;
 constexpr std::uint32_t kCoarseCornerInterval = 8;  // coarse walkers look ahead every 8 updates
+// Coarse walkers take a step every other update (half of them in each), as long as both.
+constexpr std::uint32_t kCoarseStepInterval = 2;
 
 struct CrowdDeleter {
     void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
@@ -59,6 +61,8 @@ struct Slot {
     bool on_surface = true;
     bool surface_turn = false;
     bool at_end = false;
+    float coarse_dt = 0.0f;  // time since its last coarse step
+    bool moved = true;       // its position or velocity changed in the last update
 };
 
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -293,9 +297,13 @@ public:
     }
 
     // Undoes the pushes other agents gave stopped ones during the crowd update.
+    // Also notes which agents moved: dtCrowd's walkers, and the coarse walkers that stepped.
     void HoldStopped() {
         for (Slot& slot : slots) {
-            if (!slot.used || !slot.stopped) continue;
+            if (!slot.used) continue;
+            if (!slot.coarse) slot.moved = !slot.stopped;
+            if (!slot.stopped) continue;
+            slot.moved = false;
             dtCrowdAgent* agent = Agent(slot);
             if (ToGlm(agent->npos) != slot.hold) {
                 float hold[3];
@@ -325,6 +333,7 @@ public:
                 agent->ncorners = 0;
                 slot.on_surface = true;
                 slot.at_end = false;
+                slot.coarse_dt = 0.0f;
             }
             slot.coarse = far;
             if (!far) continue;
@@ -339,16 +348,26 @@ public:
     // every corner, a move over the mesh surface keeps the agent and its corridor on the mesh;
     // the steps between go straight along the path's leg (over the mesh, since the path's
     // corners see each other). The corners are looked up every few updates and when the agent
-    // has passed all it had.
+    // has passed all it had. Each agent steps every kCoarseStepInterval updates, by the time
+    // since its last step, so it covers the same ground at a fraction of the cost.
     void StepCoarse(float dt) {
         for (Slot* slot : coarse) {
             dtCrowdAgent* agent = Agent(*slot);
             agent->active = true;
             const auto index = static_cast<std::uint32_t>(slot - slots.data());
+            slot->coarse_dt += dt;
+            slot->moved = false;
+            if ((update_count + index) % kCoarseStepInterval != 0) continue;
+            const float step_dt = slot->coarse_dt;
+            slot->coarse_dt = 0.0f;
+            float before[6];
+            dtVcopy(before, agent->npos);
+            dtVcopy(before + 3, agent->vel);
             const bool walking = !slot->stopped && slot->route == Route::Ready &&
                                  agent->targetState == DT_CROWDAGENT_TARGET_VALID;
-            if (walking) WalkCorners(*slot, agent, dt, (update_count + index) % kCoarseCornerInterval == 0);
-            else Coast(*slot, agent, dt);
+            if (walking) WalkCorners(*slot, agent, step_dt, (update_count + index) % kCoarseCornerInterval == 0);
+            else Coast(*slot, agent, step_dt);
+            slot->moved = !dtVequal(before, agent->npos) || !dtVequal(before + 3, agent->vel);
         }
     }
 
@@ -678,6 +697,12 @@ std::optional<glm::vec3> NavCrowd::Velocity(AgentId id) const {
     const Slot* slot = impl_->Find(id, "Velocity");
     if (!slot) return std::nullopt;
     return ToGlm(impl_->Agent(*slot)->vel);
+}
+
+std::optional<bool> NavCrowd::Moved(AgentId id) const {
+    const Slot* slot = impl_->Find(id, "Moved");
+    if (!slot) return std::nullopt;
+    return slot->moved;
 }
 
 std::optional<bool> NavCrowd::HasPath(AgentId id) const {

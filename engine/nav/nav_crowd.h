@@ -85,6 +85,10 @@ public:
 
     std::optional<glm::vec3> Position(AgentId id) const;
     std::optional<glm::vec3> Velocity(AgentId id) const;
+    // Whether the last Update changed the agent's position or velocity: false for a stopped
+    // agent, one standing at the end of its path outside the detail area, and one that the
+    // coarse walk did not step in that update.
+    std::optional<bool> Moved(AgentId id) const;
     // True while the agent follows a planned path (complete or partial), stopped or not.
     std::optional<bool> HasPath(AgentId id) const;
     std::optional<bool> IsStopped(AgentId id) const;

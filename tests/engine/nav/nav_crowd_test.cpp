@@ -331,7 +331,8 @@ TEST(NavCrowdLongPath, FollowsPathsLongerThanOneCorridor) {
 }
 
 // Outside the detail area agents walk their paths on their own: still around the wall, at
-// their speed, stopping and resuming, and handed back to dtCrowd when the area reaches them.
+// their speed (over the two updates in which each takes one step), stopping and resuming, and
+// handed back to dtCrowd when the area reaches them.
 TEST_F(NavCrowdTest, AgentsOutsideTheDetailAreaStillFollowTheirPaths) {
     AgentParams params;
     params.speed = 2.0f;
@@ -340,14 +341,15 @@ TEST_F(NavCrowdTest, AgentsOutsideTheDetailAreaStillFollowTheirPaths) {
     crowd_->SetDestination(id, target);
     crowd_->SetDetailArea({-100.0f, 0.0f, -100.0f}, 10.0f);  // nobody in it
     float fastest = 0.0f;
-    glm::vec3 last = Pos(id);
+    glm::vec3 last = Pos(id), before_last = last;
     bool held = false;
     const int frames = Run(
         600, [&] { return Flat(Pos(id), target) < 0.3f; },
         [&] {
             const glm::vec3 p = Pos(id);
             EXPECT_FALSE(p.x > test::kWallWestEnd - 0.1f && std::abs(p.z) < 0.3f) << p.x << ", " << p.z;
-            fastest = std::max(fastest, Flat(p, last) / kDt);
+            fastest = std::max(fastest, Flat(p, before_last) / (2.0f * kDt));
+            before_last = last;
             last = p;
             if (!held && std::abs(p.z) < 0.5f && p.x < test::kWallWestEnd) {
                 held = true;
@@ -356,7 +358,7 @@ TEST_F(NavCrowdTest, AgentsOutsideTheDetailAreaStillFollowTheirPaths) {
                 for (int i = 0; i < 10; ++i) crowd_->Update(kDt);
                 EXPECT_LT(Flat(Pos(id), p), 1e-3f);
                 crowd_->Resume(id);
-                last = Pos(id);
+                last = before_last = Pos(id);
             }
         });
     EXPECT_GT(frames, 0);
@@ -375,8 +377,9 @@ TEST_F(NavCrowdTest, AgentsOutsideTheDetailAreaStillFollowTheirPaths) {
 // the wall's end (a stair landing, a doorway) and a seat-like destination inside an obstacle
 // next to the mesh are reached about as soon as the path's length allows, and the agent ends
 // within the persons' arrival distance (1) of a seat; one crossing the area on the way (in
-// full detail around the wall's end) arrives too. No update moves an agent further than its
-// speed allows: changing mode makes no jump.
+// full detail around the wall's end) arrives too. Changing mode makes no jump: no two updates
+// move an agent further than its speed allows in three (a far agent steps every other update,
+// by the time since its last step, so it may stand one update behind).
 TEST_F(NavCrowdTest, FarAgentsTakeHairpinsAndReachSeatLikeDestinations) {
     struct Case {
         const char* name;
@@ -407,16 +410,18 @@ TEST_F(NavCrowdTest, FarAgentsTakeHairpinsAndReachSeatLikeDestinations) {
         const int allowed = int((length / c.speed + c.speed / params.acceleration + 1.0f) / c.dt);
         int frames = 0;
         float longest_step = 0.0f;
+        glm::vec3 last = Pos(id), before_last = last;
         while (frames < allowed && Flat(Pos(id), path.points.back()) > 0.05f) {
-            const glm::vec3 before = Pos(id);
             crowd_->Update(c.dt);
-            longest_step = std::max(longest_step, Flat(before, Pos(id)));
+            longest_step = std::max(longest_step, Flat(before_last, Pos(id)));
+            before_last = last;
+            last = Pos(id);
             ++frames;
         }
         EXPECT_LT(frames, allowed) << c.name << ": at " << Pos(id).x << ", " << Pos(id).z << " after " << frames
                                    << " updates";
         EXPECT_LT(glm::distance(Pos(id), c.destination), 1.0f) << c.name;
-        EXPECT_LE(longest_step, c.speed * c.dt * 1.02f) << c.name;
+        EXPECT_LE(longest_step, 3.0f * c.speed * c.dt * 1.02f) << c.name;
         crowd_->Remove(id);
     }
 }
