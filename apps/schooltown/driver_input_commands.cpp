@@ -74,6 +74,14 @@ void AddInputCommands(Driver& driver, Engine& engine) {
         Check(input.InjectPointer(phase, at, button, &error), error);
         return Json::object();
     });
+    // The mouse wheel: {"cmd":"wheel","y":1} is one notch away from the user; "x" sideways.
+    driver.Add("wheel", [&input](const Json& req) -> Json {
+        if (!req.contains("x") && !req.contains("y")) throw DriverError("a wheel request needs \"y\" (or \"x\")");
+        const Vec2 delta(req.contains("x") ? RequireFinite(req, "x") : 0.0f, req.contains("y") ? RequireFinite(req, "y") : 0.0f);
+        std::string error;
+        Check(input.InjectWheel(delta, &error), error);
+        return Json::object();
+    });
     driver.Add("key", [&input](const Json& req) -> Json {
         const std::string key = Driver::Require(req, "key", Json::value_t::string, "a string").get<std::string>();
         const std::string phase = Driver::Require(req, "phase", Json::value_t::string, "a string").get<std::string>();

@@ -65,6 +65,7 @@ json InputEventToJson(const InputEvent& event) {
         return {{"type", "touch"}, {"id", t->id}, {"phase", PhaseName(t->phase)}, {"x", t->position.x}, {"y", t->position.y}};
     if (const auto* pad = std::get_if<PadAxisEvent>(&event))
         return {{"type", "pad"}, {"axis", std::string(PadAxisName(pad->axis))}, {"value", pad->value}};
+    if (const auto* w = std::get_if<WheelEvent>(&event)) return {{"type", "wheel"}, {"x", w->delta.x}, {"y", w->delta.y}};
     const auto& a = std::get<AxisOverrideEvent>(event);
     return {{"type", "axis"}, {"axis", a.axis}, {"value", a.value ? json(*a.value) : json(nullptr)}};
 }
@@ -115,6 +116,11 @@ std::optional<InputEvent> InputEventFromJson(const json& j, std::string* error) 
         if (!axis || !Number(j, "value", &pad.value)) return Fail(error, "a pad input needs a known \"axis\" and a \"value\"");
         pad.axis = *axis;
         return pad;
+    }
+    if (type == "wheel") {
+        WheelEvent w;
+        if (!Number(j, "x", &w.delta.x) || !Number(j, "y", &w.delta.y)) return Fail(error, "a wheel input needs \"x\" and \"y\"");
+        return w;
     }
     return Fail(error, "unknown input type " + QuoteText(type, 40));
 }

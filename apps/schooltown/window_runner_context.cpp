@@ -19,6 +19,14 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libX11.so\n";
 }
 
+// AddressSanitizer reads this in the sanitizer build. Its record of the dynamic TLS blocks of
+// loaded libraries can hold a block that is gone once one of the OpenGL driver's threads has
+// ended (seen: a 10-frame screenshot of "Structure 01"), and the leak check at exit then
+// crashes reading it. Only dlopen'd libraries (the drivers) have such blocks; this program's
+// own thread-locals live in the static TLS, which the leak check still scans.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace st::app {
 namespace {
 

@@ -19,6 +19,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_crowd.h"
 #include "engine/nav/nav_detail_area.h"
 #include "engine/nav/nav_geometry.h"
 #include "engine/nav/nav_system.h"
@@ -159,6 +160,9 @@ void BM_TownCrowdFrame(benchmark::State& state) {
     double walked = 0;
     for (std::size_t i = 0; i < start.size(); ++i) walked += glm::distance(start[i], town.persons[i]->transform().position());
     state.counters["mean_walked"] = start.empty() ? 0.0 : walked / double(start.size());
+    // Persons whose path is still being planned at the end (they stand meanwhile).
+    if (nav::NavCrowd* crowd = town.engine->System<NavSystem>().crowd())
+        state.counters["waiting_for_paths"] = double(crowd->pending_plans());
 }
 
 BENCHMARK(BM_TownCrowdFrame)

@@ -41,6 +41,8 @@ constexpr std::array kStates{
     // The demonstration character's states: two idles, its locomotion and its cute wave.
     StateRow{"Idle_A", Idle, 2.0f, true},        StateRow{"Idle_C", CrossArms, 2.0f, true},
     StateRow{"Locomotion", Run, 0.7f, true},     StateRow{"Cute1", Greet, 1.2f, false},
+    // The drag pad's clips: standing and walking forward.
+    StateRow{"standing", Idle, 2.0f, true},      StateRow{"forward", Walk, 1.0f, true},
 };
 
 constexpr auto kPoseEntries = [] {

@@ -418,7 +418,7 @@ void Engine::DestroyNow(GameObject& object) {
     if (object.parent_) {
         auto& sib = object.parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &object), sib.end());
-        object.parent_ = nullptr;
+        object.LinkParent(nullptr);
         ++scene.hierarchy_version_;
     } else {
         scene.RemoveRoot(&object);

@@ -82,7 +82,7 @@ void GameObject::SetParent(GameObject* new_parent, bool keep_world) {
     } else {
         scene_->RemoveRoot(this);
     }
-    parent_ = new_parent;
+    LinkParent(new_parent);
     ++scene_->hierarchy_version_;
     if (parent_) parent_->children_.push_back(this);
     else scene_->AddRoot(this);

@@ -113,6 +113,11 @@ private:
     Component& Attach(std::unique_ptr<Component> component);
     void RefreshHierarchyActive();
     bool ParentActive() const { return !parent_ || parent_->active_in_hierarchy_; }
+    // Every change of parent goes through here: the transform keeps its parent's transform.
+    void LinkParent(GameObject* parent) {
+        parent_ = parent;
+        transform_.parent_ = parent ? &parent->transform_ : nullptr;
+    }
 
     Scene* scene_;
     std::string name_;

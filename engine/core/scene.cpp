@@ -22,7 +22,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     names_.Add(o.name(), &o);
     tags_.Add(o.tag(), &o);
     if (parent && &parent->scene() == this) {
-        o.parent_ = parent;
+        o.LinkParent(parent);
         parent->children_.push_back(&o);
     } else {
         roots_.push_back(&o);

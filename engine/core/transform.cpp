@@ -11,11 +11,6 @@ namespace {
 std::atomic<std::uint64_t> g_transform_version{0};
 }
 
-Transform* Transform::parent() const {
-    GameObject* p = owner_->parent();
-    return p ? &p->transform() : nullptr;
-}
-
 void Transform::Touch() { version_ = ++g_transform_version; }
 
 std::uint64_t Transform::Version() const {

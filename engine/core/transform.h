@@ -14,7 +14,7 @@ public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     GameObject& gameObject() const { return *owner_; }
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
 
     // Local (relative to the parent).
     const Vec3& localPosition() const { return local_position_; }
@@ -58,11 +58,14 @@ public:
 private:
     friend class GameObject;
     void Touch();
+    // The parent's transform is kept here by the owner (the parent chain is walked for every
+    // world value and version), next to the version, so that a walk reads one line a level.
     GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::uint64_t version_ = 0;
     Vec3 local_position_{0, 0, 0};
     Quat local_rotation_{1, 0, 0, 0};
     Vec3 local_scale_{1, 1, 1};
-    std::uint64_t version_ = 0;
 };
 
 }  // namespace st

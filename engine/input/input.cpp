@@ -111,6 +111,11 @@ bool Input::Queue(const InputEvent& event, std::string* error) {
         queue_.push_back(PadAxisEvent{pad->axis, std::clamp(pad->value, -1.0f, 1.0f)});
         return true;
     }
+    if (const auto* wheel = std::get_if<WheelEvent>(&event)) {
+        if (!Finite(wheel->delta)) return Fail(error, "mouse wheel turn that is not a finite number");
+        queue_.push_back(event);
+        return true;
+    }
     const auto& axis = std::get<AxisOverrideEvent>(event);
     if (!key_map_.Find(axis.axis)) return Fail(error, "unknown axis '" + axis.axis + "'");
     if (axis.value && !std::isfinite(*axis.value)) return Fail(error, "axis '" + axis.axis + "' value is not a finite number");
@@ -138,6 +143,8 @@ bool Input::InjectPadAxis(std::string_view axis_name, float value, std::string* 
     return Submit(PadAxisEvent{*axis, value}, error);
 }
 
+bool Input::InjectWheel(glm::vec2 delta, std::string* error) { return Submit(WheelEvent{delta}, error); }
+
 bool Input::SetAxisOverride(std::string_view axis, float value, std::string* error) {
     return Submit(AxisOverrideEvent{std::string(axis), value}, error);
 }
@@ -160,6 +167,7 @@ void Input::EndFrame() {
     went_down_.reset();
     went_up_.reset();
     mouse_motion_ = glm::vec2(0.0f);
+    mouse_wheel_ = glm::vec2(0.0f);
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
@@ -219,6 +227,8 @@ void Input::ApplyQueue() {
             if (edge) frame.fingers_changed.push_back(touch->id);
         } else if (auto* pad = std::get_if<PadAxisEvent>(&event)) {
             pad_axes_[std::size_t(pad->axis)] = pad->value;  // the latest reading wins
+        } else if (auto* wheel = std::get_if<WheelEvent>(&event)) {
+            mouse_wheel_ += wheel->delta;  // turns add up; none waits for a frame
         } else {
             const auto& override_event = std::get<AxisOverrideEvent>(event);
             for (std::size_t i = 0; i < key_map_.axes.size(); ++i) {
@@ -245,6 +255,10 @@ void Input::UpdateAxes(float dt) {
         }
         if (axis.source == AxisSource::MouseY) {
             state.raw = state.smoothed = -mouse_motion_.y * axis.mouse_scale;
+            continue;
+        }
+        if (axis.source == AxisSource::MouseWheel) {
+            state.raw = state.smoothed = mouse_wheel_.y;
             continue;
         }
         const bool positive = std::any_of(axis.positive.begin(), axis.positive.end(), [&](Key k) { return GetKey(k); });

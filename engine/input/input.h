@@ -15,7 +15,8 @@
 // smoothed value that moves toward the raw one at `sensitivity` per second and back to 0 at
 // `gravity` per second (snapping to 0 first on reversal), advanced by BeginFrame's time
 // step. A mouse axis is the frame's movement times mouse_scale ("Mouse Y" is positive
-// upward), raw and smoothed alike. An axis override replaces both until cleared; after it
+// upward), raw and smoothed alike. A wheel axis is the frame's wheel turn in notches (y, away
+// from the user positive), likewise unsmoothed. An axis override replaces both until cleared; after it
 // the smoothed value eases back from the override value.
 //
 // Touches and the mouse are independent: a finger does not move the mouse pointer.
@@ -68,6 +69,8 @@ public:
     bool InjectTouch(int id, PointerPhase phase, glm::vec2 position, std::string* error = nullptr);
     // A controller stick axis ("PadLeftX", ...); values outside -1..1 are clamped.
     bool InjectPadAxis(std::string_view axis_name, float value, std::string* error = nullptr);
+    // The mouse wheel by `delta` notches; a non-finite delta is refused.
+    bool InjectWheel(glm::vec2 delta, std::string* error = nullptr);
     bool SetAxisOverride(std::string_view axis, float value, std::string* error = nullptr);
     bool ClearAxisOverride(std::string_view axis, std::string* error = nullptr);
 
@@ -87,6 +90,7 @@ public:
 
     glm::vec2 mouse_position() const { return mouse_position_; }
     glm::vec2 mouse_motion() const { return mouse_motion_; }  // this frame, pixels, y down
+    glm::vec2 mouse_wheel() const { return mouse_wheel_; }    // this frame, notches (see WheelEvent)
 
     std::span<const Touch> touches() const { return touches_; }  // in the order fingers went down
     const Touch* FindTouch(int id) const;
@@ -126,6 +130,7 @@ private:
     KeySet held_, went_down_, went_up_;
     glm::vec2 mouse_position_{0.0f};
     glm::vec2 mouse_motion_{0.0f};
+    glm::vec2 mouse_wheel_{0.0f};
     std::vector<Touch> touches_;
     float pad_axes_[kPadAxisCount] = {0, 0, 0, 0};
     float frame_dt_ = 0.0f;

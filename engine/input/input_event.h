@@ -48,6 +48,12 @@ struct PadAxisEvent {
     float value = 0.0f;
 };
 
-using InputEvent = std::variant<KeyEvent, PointerEvent, TouchEvent, AxisOverrideEvent, PadAxisEvent>;
+// The mouse wheel turned: notches (fractions on a smooth wheel or touchpad), x right, y away
+// from the user (scrolling up is positive).
+struct WheelEvent {
+    glm::vec2 delta{0.0f};
+};
+
+using InputEvent = std::variant<KeyEvent, PointerEvent, TouchEvent, AxisOverrideEvent, PadAxisEvent, WheelEvent>;
 
 }  // namespace st

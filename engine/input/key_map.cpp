@@ -23,6 +23,7 @@ std::vector<std::string_view> Split(std::string_view s, char separator) {
 std::optional<AxisSource> MouseSource(std::string_view word) {
     if (word == "MouseX") return AxisSource::MouseX;
     if (word == "MouseY") return AxisSource::MouseY;
+    if (word == "MouseWheel") return AxisSource::MouseWheel;
     return std::nullopt;
 }
 
@@ -113,12 +114,20 @@ const KeyMapTable& DefaultKeyMapTable() {
         {"Vertical", "S/W, Down/Up, PadLeftY"},
         {"Mouse X", "MouseX"},
         {"Mouse Y", "MouseY"},
+        {"Mouse ScrollWheel", "MouseWheel"},
         {"Jump", "Space"},
         {"Fire1", "Mouse0, LeftControl"},
         {"Fire2", "Mouse1, LeftAlt"},
         {"Run", "LeftShift"},
-        {"Submit", "Return"},
-        {"Cancel", "Escape"},
+        {"Submit", "Return, PadA, PadStart"},
+        {"Previous", "Left, PadLeft, PadLeftShoulder"},
+        {"Next", "Right, PadRight, PadRightShoulder"},
+        {"Focus Up", "PadUp"},
+        {"Focus Down", "PadDown"},
+        {"Focus Left", "PadLeft"},
+        {"Focus Right", "PadRight"},
+        {"Focus Press", "PadA"},
+        {"Cancel", "Escape, PadStart, PadBack"},
         {"Turn X", "PadRightX"},
         {"Turn Y", "PadRightY"},
         {"Button A", "PadA"},
@@ -128,6 +137,7 @@ const KeyMapTable& DefaultKeyMapTable() {
         {"Shoot", "PadRightShoulder, PadRightTrigger"},
         {"Menu", "PadStart"},
         {"Command", "PadBack"},
+        {"Orbit", "Mouse1"},
     };
     return table;
 }

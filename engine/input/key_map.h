@@ -5,6 +5,7 @@
 //   {"Jump",       "Space"}             a single key is a positive binding (a button)
 //   {"Fire1",      "Mouse0, LeftControl"}
 //   {"Mouse X",    "MouseX"}            mouse movement ("MouseX" or "MouseY"), alone in its row
+//   {"Zoom",       "MouseWheel"}        the mouse wheel's turn this frame, alone in its row
 //   {"Horizontal", "A/D, PadLeftX"}     a controller stick axis (key.h's PadAxis names) beside
 //                                       keys: the keys win while one is held
 // Key names are those of key.h.
@@ -18,7 +19,7 @@
 
 namespace st {
 
-enum class AxisSource : std::uint8_t { Keys, MouseX, MouseY };
+enum class AxisSource : std::uint8_t { Keys, MouseX, MouseY, MouseWheel };
 
 struct AxisBinding {
     std::string name;
@@ -51,10 +52,14 @@ using KeyMapTable = std::vector<std::pair<std::string, std::string>>;
 std::optional<KeyMap> ParseKeyMap(const KeyMapTable& table, std::string* error);
 
 // Horizontal A/D, Left/Right and the left stick; Vertical S/W, Down/Up and the left stick;
-// Mouse X; Mouse Y; Jump Space; Fire1 Mouse0 and LeftControl; Fire2 Mouse1 and LeftAlt; Run
-// LeftShift; Submit Return; Cancel Escape. For the controller: Turn X and Turn Y the right
-// stick; Button A..Button Y the face buttons; Shoot the right shoulder and trigger; Menu Start;
-// Command Back.
+// Mouse X; Mouse Y; Mouse ScrollWheel the wheel; Jump Space; Fire1 Mouse0 and LeftControl;
+// Fire2 Mouse1 and LeftAlt; Run LeftShift; Submit Return, the controller's A and Start;
+// Previous Left, the d-pad's left and the left shoulder; Next Right, the d-pad's right and the
+// right shoulder; Focus Up/Down/Left/Right the d-pad and Focus Press the controller's A (a
+// panel's highlight, focus_scope.h); Cancel Escape, the controller's Start and Back. For the
+// controller: Turn X and Turn Y the right stick; Button A..Button Y the face buttons; Shoot
+// the right shoulder and trigger; Menu Start; Command Back. Orbit Mouse1 (the right button,
+// held to orbit a camera).
 const KeyMapTable& DefaultKeyMapTable();
 KeyMap DefaultKeyMap();
 

@@ -84,6 +84,7 @@ private:
     float applied_speed_ = 0.0f;
     float applied_acceleration_ = 0.0f;
     bool applied_stopped_ = false;
+    float unwritten_dt_ = 0.0f;  // time since the system last moved the object (turns catch up)
 };
 
 }  // namespace st

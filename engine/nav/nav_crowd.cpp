@@ -20,7 +20,8 @@ constexpr int kExtendBelow = 32;        // top up a corridor when fewer polygons
 constexpr int kPlannerNodes = 65535;    // Detour's node pool maximum: whole-town searches
 constexpr int kLocalQueryNodes = 512;
 constexpr std::uint32_t kCoarseCornerInterval = 8;  // coarse walkers look ahead every 8 updates
-constexpr float kCornerReached = 0.1f;
+// Coarse walkers take a step every other update (half of them in each), as long as both.
+constexpr std::uint32_t kCoarseStepInterval = 2;
 
 struct CrowdDeleter {
     void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
@@ -53,7 +54,15 @@ struct Slot {
     std::vector<dtPolyRef> tail;  // planned polygons beyond the corridor
     dtPolyRef corridor_last = 0;  // the corridor's last polygon when it was handed over
     bool coarse = false;          // outside the detail area in this update
-    std::uint8_t next_corner = 0;  // coarse walk: the corner it heads for
+    // The coarse walk's state: the corner it heads for among the agent's corners, whether the
+    // corridor's position is the agent's (the last move was over the surface), whose turn the
+    // next step's surface move is, and whether it stands at the end of its corridor.
+    std::uint8_t next_corner = 0;
+    bool on_surface = true;
+    bool surface_turn = false;
+    bool at_end = false;
+    float coarse_dt = 0.0f;  // time since its last coarse step
+    bool moved = true;       // its position or velocity changed in the last update
 };
 
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -232,6 +241,9 @@ public:
         agent->targetPathqRef = DT_PATHQ_INVALID;
         agent->targetReplanTime = 0.0f;
         agent->partial = slot.path_status == PathStatus::Partial && slot.tail.empty();
+        // A coarse walker looks its corners up again on the new corridor.
+        agent->ncorners = 0;
+        slot.at_end = false;
     }
 
     std::optional<PathPlanner::Start> StartOf(const PathPlanner::Request& request) const {
@@ -285,9 +297,13 @@ public:
     }
 
     // Undoes the pushes other agents gave stopped ones during the crowd update.
+    // Also notes which agents moved: dtCrowd's walkers, and the coarse walkers that stepped.
     void HoldStopped() {
         for (Slot& slot : slots) {
-            if (!slot.used || !slot.stopped) continue;
+            if (!slot.used) continue;
+            if (!slot.coarse) slot.moved = !slot.stopped;
+            if (!slot.stopped) continue;
+            slot.moved = false;
             dtCrowdAgent* agent = Agent(slot);
             if (ToGlm(agent->npos) != slot.hold) {
                 float hold[3];
@@ -312,7 +328,13 @@ public:
             dtCrowdAgent* agent = Agent(slot);
             const float dx = agent->npos[0] - detail_center.x, dz = agent->npos[2] - detail_center.z;
             const bool far = agent->state == DT_CROWDAGENT_STATE_WALKING && dx * dx + dz * dz > r2;
-            if (far && !slot.coarse) slot.next_corner = 0;  // dtCrowd's corners are fresh
+            if (far && !slot.coarse) {
+                // dtCrowd's corners were found before its last move; the walk looks again.
+                agent->ncorners = 0;
+                slot.on_surface = true;
+                slot.at_end = false;
+                slot.coarse_dt = 0.0f;
+            }
             slot.coarse = far;
             if (!far) continue;
             agent->active = false;
@@ -320,61 +342,119 @@ public:
         }
     }
 
-    // The coarse walk: straight at the next corner of the path at the agent's speed and
-    // acceleration, kept on the mesh surface; no avoidance, no collisions, the corners looked up
-    // every few updates or when one is reached.
+    // The coarse walk: along the corners of the path at the agent's speed, reaching each corner
+    // exactly and turning there at once (no avoidance, no collisions, no overshoot: nobody near
+    // enough sees it); the speed changes at the agent's acceleration. Every other step, and at
+    // every corner, a move over the mesh surface keeps the agent and its corridor on the mesh;
+    // the steps between go straight along the path's leg (over the mesh, since the path's
+    // corners see each other). The corners are looked up every few updates and when the agent
+    // has passed all it had. Each agent steps every kCoarseStepInterval updates, by the time
+    // since its last step, so it covers the same ground at a fraction of the cost.
     void StepCoarse(float dt) {
         for (Slot* slot : coarse) {
             dtCrowdAgent* agent = Agent(*slot);
             agent->active = true;
-            float dvel[3] = {0, 0, 0};
+            const auto index = static_cast<std::uint32_t>(slot - slots.data());
+            slot->coarse_dt += dt;
+            slot->moved = false;
+            if ((update_count + index) % kCoarseStepInterval != 0) continue;
+            const float step_dt = slot->coarse_dt;
+            slot->coarse_dt = 0.0f;
+            float before[6];
+            dtVcopy(before, agent->npos);
+            dtVcopy(before + 3, agent->vel);
             const bool walking = !slot->stopped && slot->route == Route::Ready &&
                                  agent->targetState == DT_CROWDAGENT_TARGET_VALID;
-            if (walking) {
-                const auto index = static_cast<std::uint32_t>(slot - slots.data());
-                const bool due = (update_count + index) % kCoarseCornerInterval == 0;
-                if (due || slot->next_corner >= agent->ncorners) {
-                    agent->ncorners = agent->corridor.findCorners(agent->cornerVerts, agent->cornerFlags,
-                                                                  agent->cornerPolys, DT_CROWDAGENT_MAX_CORNERS,
-                                                                  query.get(), &filter);
-                    slot->next_corner = 0;
-                }
-                while (slot->next_corner < agent->ncorners &&
-                       !(agent->cornerFlags[slot->next_corner] & DT_STRAIGHTPATH_END) &&
-                       dtVdist2DSqr(agent->npos, &agent->cornerVerts[slot->next_corner * 3]) <
-                           kCornerReached * kCornerReached)
-                    ++slot->next_corner;
-                if (slot->next_corner < agent->ncorners) {
-                    const float* corner = &agent->cornerVerts[slot->next_corner * 3];
-                    const float dx = corner[0] - agent->npos[0], dz = corner[2] - agent->npos[2];
-                    const float dist = std::sqrt(dx * dx + dz * dz);
-                    float speed = agent->params.maxSpeed;
-                    // Slows down toward the end of the path as dtCrowd does.
-                    if (agent->cornerFlags[slot->next_corner] & DT_STRAIGHTPATH_END)
-                        speed *= std::min(1.0f, dist / (agent->params.radius * 2.0f));
-                    if (dist > 1e-4f) dtVset(dvel, dx / dist * speed, 0.0f, dz / dist * speed);
-                }
-            }
-            float dv[3];
-            dtVsub(dv, dvel, agent->vel);
-            const float change = dtVlen(dv), max_change = agent->params.maxAcceleration * dt;
-            if (change > max_change) dtVscale(dv, dv, max_change / change);
-            dtVadd(agent->vel, agent->vel, dv);
-            if (dtVlen(agent->vel) < 1e-4f) dtVset(agent->vel, 0, 0, 0);
-            dtVcopy(agent->dvel, dvel);
-            dtVcopy(agent->nvel, dvel);
-            if (agent->vel[0] == 0.0f && agent->vel[2] == 0.0f) continue;
-            float next[3];
-            dtVmad(next, agent->npos, agent->vel, dt);
-            // Every other update the step is taken straight (toward a corner in sight of the path,
-            // so still over the mesh) and the next surface move catches up with both.
-            const auto index = static_cast<std::uint32_t>(slot - slots.data());
-            if ((update_count + index) % 2 != 0) {
-                dtVcopy(agent->npos, next);
-            } else if (agent->corridor.movePosition(next, query.get(), &filter)) {
-                dtVcopy(agent->npos, agent->corridor.getPos());
-            }
+            if (walking) WalkCorners(*slot, agent, step_dt, (update_count + index) % kCoarseCornerInterval == 0);
+            else Coast(*slot, agent, step_dt);
+            slot->moved = !dtVequal(before, agent->npos) || !dtVequal(before + 3, agent->vel);
         }
+    }
+
+    // Puts the agent where a move over the mesh surface toward `target` ends.
+    void MoveOnSurface(Slot& slot, dtCrowdAgent* agent, const float* target) {
+        if (agent->corridor.movePosition(target, query.get(), &filter)) {
+            dtVcopy(agent->npos, agent->corridor.getPos());
+            slot.on_surface = true;
+        } else {
+            dtVcopy(agent->npos, target);
+            slot.on_surface = false;
+        }
+    }
+
+    void LookUpCorners(Slot& slot, dtCrowdAgent* agent) {
+        // From where the agent is: the corridor's position must be the agent's.
+        if (!slot.on_surface) MoveOnSurface(slot, agent, agent->npos);
+        agent->ncorners = agent->corridor.findCorners(agent->cornerVerts, agent->cornerFlags, agent->cornerPolys,
+                                                      DT_CROWDAGENT_MAX_CORNERS, query.get(), &filter);
+        slot.next_corner = 0;
+    }
+
+    void WalkCorners(Slot& slot, dtCrowdAgent* agent, float dt, bool corners_due) {
+        if (slot.at_end) {
+            dtVset(agent->vel, 0, 0, 0);
+            dtVset(agent->dvel, 0, 0, 0);
+            dtVset(agent->nvel, 0, 0, 0);
+            return;
+        }
+        if (corners_due || slot.next_corner >= agent->ncorners) LookUpCorners(slot, agent);
+        const float current = std::sqrt(agent->vel[0] * agent->vel[0] + agent->vel[2] * agent->vel[2]);
+        const float wanted = agent->params.maxSpeed, change = agent->params.maxAcceleration * dt;
+        const float speed = current < wanted ? std::min(wanted, current + change) : std::max(wanted, current - change);
+        float remaining = speed * dt;
+        float pos[3];
+        dtVcopy(pos, agent->npos);
+        float heading_x = 0.0f, heading_z = 0.0f;
+        if (current > 1e-4f) heading_x = agent->vel[0] / current, heading_z = agent->vel[2] / current;
+        while (remaining > 0.0f && slot.next_corner < agent->ncorners) {
+            const float* corner = &agent->cornerVerts[slot.next_corner * 3];
+            const float dx = corner[0] - pos[0], dz = corner[2] - pos[2];
+            const float dist = std::sqrt(dx * dx + dz * dz);
+            if (dist > 1e-4f) heading_x = dx / dist, heading_z = dz / dist;
+            if (dist > remaining) {
+                dtVlerp(pos, pos, corner, remaining / dist);
+                break;
+            }
+            remaining -= dist;
+            // The walk turns here: the corridor follows the leg up to the corner over the
+            // surface, so that the next leg starts from the corner instead of cutting across it.
+            MoveOnSurface(slot, agent, corner);
+            dtVcopy(pos, agent->npos);
+            if (agent->cornerFlags[slot.next_corner] & DT_STRAIGHTPATH_END) {
+                slot.at_end = true;
+                break;
+            }
+            ++slot.next_corner;
+        }
+        const float moving = slot.at_end ? 0.0f : speed;
+        dtVset(agent->vel, heading_x * moving, 0.0f, heading_z * moving);
+        dtVcopy(agent->dvel, agent->vel);
+        dtVcopy(agent->nvel, agent->vel);
+        if (slot.at_end) return;  // on the surface at the corner
+        slot.surface_turn = !slot.surface_turn;
+        if (slot.surface_turn) {
+            MoveOnSurface(slot, agent, pos);
+        } else {
+            dtVcopy(agent->npos, pos);
+            slot.on_surface = false;
+        }
+    }
+
+    // Without a path to follow (none yet, stopped, cleared): slows down at the agent's
+    // acceleration along its heading.
+    void Coast(Slot& slot, dtCrowdAgent* agent, float dt) {
+        const float current = dtVlen(agent->vel), change = agent->params.maxAcceleration * dt;
+        if (current <= change || current < 1e-4f) dtVset(agent->vel, 0, 0, 0);
+        else dtVscale(agent->vel, agent->vel, (current - change) / current);
+        dtVset(agent->dvel, 0, 0, 0);
+        dtVset(agent->nvel, 0, 0, 0);
+        if (agent->vel[0] == 0.0f && agent->vel[2] == 0.0f) {
+            if (!slot.on_surface) MoveOnSurface(slot, agent, agent->npos);
+            return;
+        }
+        float next[3];
+        dtVmad(next, agent->npos, agent->vel, dt);
+        MoveOnSurface(slot, agent, next);
     }
 
     float PathLength(const Slot& slot) const {
@@ -617,6 +697,12 @@ std::optional<glm::vec3> NavCrowd::Velocity(AgentId id) const {
     const Slot* slot = impl_->Find(id, "Velocity");
     if (!slot) return std::nullopt;
     return ToGlm(impl_->Agent(*slot)->vel);
+}
+
+std::optional<bool> NavCrowd::Moved(AgentId id) const {
+    const Slot* slot = impl_->Find(id, "Moved");
+    if (!slot) return std::nullopt;
+    return slot->moved;
 }
 
 std::optional<bool> NavCrowd::HasPath(AgentId id) const {

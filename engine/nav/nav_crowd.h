@@ -85,6 +85,10 @@ public:
 
     std::optional<glm::vec3> Position(AgentId id) const;
     std::optional<glm::vec3> Velocity(AgentId id) const;
+    // Whether the last Update changed the agent's position or velocity: false for a stopped
+    // agent, one standing at the end of its path outside the detail area, and one that the
+    // coarse walk did not step in that update.
+    std::optional<bool> Moved(AgentId id) const;
     // True while the agent follows a planned path (complete or partial), stopped or not.
     std::optional<bool> HasPath(AgentId id) const;
     std::optional<bool> IsStopped(AgentId id) const;
@@ -98,9 +102,9 @@ public:
 
     // Level of detail for large crowds: only agents within `radius` of `center` (across x and z;
     // where the player watches) walk as dtCrowd agents. The others follow their paths on their
-    // own, straight at the next corner at their speed and acceleration and on the mesh surface,
-    // without avoiding each other and with the corners looked up every few updates: several
-    // times cheaper. A radius that is not positive and finite (the default) keeps every agent
+    // own, from corner to corner at their speed (reached at their acceleration) and on the mesh
+    // surface, without avoiding each other and with the corners looked up every few updates:
+    // several times cheaper. A radius that is not positive and finite (the default) keeps every agent
     // in full detail.
     void SetDetailArea(const glm::vec3& center, float radius);
 

@@ -274,9 +274,15 @@ void NavSystem::SyncInputs(NavAgent& agent) {
     ApplyStopped(agent);
 }
 
-// Moves the object to where the crowd put the agent.
+// Moves the object to where the crowd put the agent. An agent the crowd did not move (stopped,
+// standing, or a far one between its steps) keeps its object and velocity as they are, so
+// that nothing downstream (physics, the renderer) sees a change.
 void NavSystem::WriteBack(NavAgent& agent, float dt) {
     if (!agent.crowd_id_.valid()) return;
+    agent.unwritten_dt_ += dt;
+    if (!crowd_->Moved(agent.crowd_id_).value_or(false)) return;
+    const float turn_dt = agent.unwritten_dt_;
+    agent.unwritten_dt_ = 0.0f;
     Transform& t = agent.transform();
     const Vec3 position = *crowd_->Position(agent.crowd_id_);
     agent.velocity_ = *crowd_->Velocity(agent.crowd_id_);
@@ -288,7 +294,7 @@ void NavSystem::WriteBack(NavAgent& agent, float dt) {
     t.SetPosition(position);
     // Below a walking pace the crowd's velocity wobbles as it settles; keep the facing.
     const Vec3 v = agent.velocity_;
-    if (agent.updateRotation && v.x * v.x + v.z * v.z > kTurnMinSpeed * kTurnMinSpeed) agent.TurnAlong(v, dt);
+    if (agent.updateRotation && v.x * v.x + v.z * v.z > kTurnMinSpeed * kTurnMinSpeed) agent.TurnAlong(v, turn_dt);
     agent.synced_version_ = t.Version();
     agent.synced_position_ = t.position();
 }

@@ -15,6 +15,10 @@ namespace {
 // walking person does so about once in 33 steps instead of every other step (Bullet's 5 cm),
 // for some more candidate pairs, which the exact test rejects cheaply.
 constexpr btScalar kBroadphaseMargin = 1.0f;
+// How many steps after its last move a collider is kept among the broadphase's moving ones
+// (see KeepMoversDynamic): more than the steps between the moves of a person walking far away
+// at 10 frames a second (every other frame, five steps a frame).
+constexpr std::uint32_t kMoverSteps = 16;
 
 int CollisionFlagsFor(const ColliderRecord& record) {
     int flags = 0;
@@ -148,6 +152,35 @@ void PhysicsWorld::Impl::Place(ColliderRecord& record, const glm::vec3& position
     }
     // Bounds now, so that queries made before the next step see the new pose.
     if (record.in_world) world.updateSingleAabb(&object);
+    record.placed_step = step_count;
+    if (!record.mover && record.kind != BodyKind::Dynamic) {  // Bullet updates dynamic bodies itself
+        record.mover = true;
+        movers.push_back(record.id);
+    }
+}
+
+// Bullet's broadphase moves a collider whose bounds were not set for two steps into its set of
+// fixed ones (with tight bounds), and back when it moves again: a tree removal, an insertion
+// and two searches of the trees for pairs. A collider that moves now and then (a far person
+// stepping every other frame; anyone at 10 frames a second with five steps a frame) would pay
+// that at nearly every move. Colliders placed within the last kMoverSteps steps have their
+// bounds set again before each step instead, which keeps them among the moving ones for the
+// cost of a bounds check.
+void PhysicsWorld::Impl::KeepMoversDynamic() {
+    std::size_t kept = 0;
+    for (const ColliderId id : movers) {
+        ColliderRecord* record = colliders.Get(id);
+        if (!record) continue;
+        if (!record->in_world || step_count - record->placed_step >= kMoverSteps) {
+            record->mover = false;
+            continue;
+        }
+        btBroadphaseProxy* proxy = record->object->getBroadphaseHandle();
+        if (record->placed_step != step_count && proxy)
+            broadphase.setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, &dispatcher);
+        movers[kept++] = id;
+    }
+    movers.resize(kept);
 }
 
 Pose PhysicsWorld::Impl::PoseOf(const ColliderRecord& record) const {

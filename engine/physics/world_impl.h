@@ -33,6 +33,8 @@ struct PhysicsWorld::Impl {
     void RemoveFromWorld(ColliderRecord& record);
     void SetEnabled(ColliderRecord& record, bool enabled);
     void Place(ColliderRecord& record, const glm::vec3& position, const glm::quat& rotation);
+    // Before each step: see the definition.
+    void KeepMoversDynamic();
     Pose PoseOf(const ColliderRecord& record) const;
     // Swaps in a new shape (and centre offset), keeping the pose.
     void Reshape(ColliderRecord& record, BuiltShape built);
@@ -55,6 +57,8 @@ struct PhysicsWorld::Impl {
     HandlePool<CharacterRecord, CharacterTag> characters;
     std::vector<ColliderId> toggled;  // disabled since the last step
     int dynamic_in_world = 0;
+    std::uint32_t step_count = 0;
+    std::vector<ColliderId> movers;  // placed within the last kMoverSteps steps
 };
 
 bool IsFinite(const glm::vec3& v);

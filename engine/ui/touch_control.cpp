@@ -10,6 +10,7 @@ void TouchControl::OnEnable() {
 
 void TouchControl::OnDisable() {
     if (UiSystem* ui = UiSystem::Existing(*this)) ui->RemoveFrameListener(*this);
+    others_.clear();
     if (held_) {
         held_ = false;
         OnHoldEnd();
@@ -17,7 +18,11 @@ void TouchControl::OnDisable() {
 }
 
 void TouchControl::OnPointerDown(PointerEventData& data) {
-    if (held_) return;
+    if (held_) {
+        if (!Holds(data)) others_.emplace_back(data.pointerId, data.isTouch);
+        return;
+    }
+    others_.clear();  // a fresh hold: pointers whose release was never seen are forgotten
     held_ = true;
     pointer_id_ = data.pointerId;
     pointer_touch_ = data.isTouch;
@@ -29,7 +34,10 @@ void TouchControl::OnDrag(PointerEventData& data) {
 }
 
 void TouchControl::OnPointerUp(PointerEventData& data) {
-    if (!Holds(data)) return;
+    if (!Holds(data)) {
+        std::erase(others_, std::pair(data.pointerId, data.isTouch));
+        return;
+    }
     held_ = false;
     OnHoldEnd();
 }

@@ -2,8 +2,12 @@
 // The common part of the on-screen touch widgets (movement stick, turn drag area, touch
 // pads): an area — the object's UiRect — that one pointer at a time holds, from its press on
 // the area to its release (wherever that happens). A finger and the mouse work alike; other
-// pointers pressing the area meanwhile are ignored, so two fingers can hold two widgets at
-// once. Each widget is a raycast target itself (no Image needed).
+// pointers pressing the area meanwhile do not take it over (they are only counted until their
+// release), so two fingers can hold two widgets at once. Each widget is a raycast target
+// itself (no Image needed).
+#include <utility>
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui_system.h"
@@ -20,6 +24,8 @@ public:
 
     bool heldByPointer() const { return held_; }
     int holdingPointerId() const { return held_ ? pointer_id_ : -1; }
+    // Pointers pressed on the area while another held it, and not yet released.
+    int otherPointersDown() const { return int(others_.size()); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -42,6 +48,7 @@ private:
         return held_ && data.pointerId == pointer_id_ && data.isTouch == pointer_touch_;
     }
     bool held_ = false;
+    std::vector<std::pair<int, bool>> others_;  // pointer id, is a touch
     int pointer_id_ = 0;
     bool pointer_touch_ = false;
 };

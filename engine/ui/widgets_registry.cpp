@@ -3,6 +3,7 @@
 #include "engine/ui/button_shortcut.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/click_binding_codec.h"
+#include "engine/ui/focus_scope.h"
 #include "engine/ui/touch_widgets.h"
 #include "engine/ui/widgets.h"
 
@@ -76,9 +77,12 @@ ST_REGISTER(TouchDragArea) {
     c.Field("horizontalAxis", &TouchDragArea::horizontalAxis);
     c.Field("verticalAxis", &TouchDragArea::verticalAxis);
     c.Field("axisSpeed", &TouchDragArea::axisSpeed);
+    c.Field("mouseButton", &TouchDragArea::mouseButton);
+    c.Field("stillWhilePinched", &TouchDragArea::stillWhilePinched);
 }
 
 ST_REGISTER(ButtonShortcut) { c.Field("button", &ButtonShortcut::button); }
+ST_REGISTER(FocusScope) { c.Field("focusColor", &FocusScope::focusColor); }
 
 ST_REGISTER(TouchPad) { c.Field<bool>("raycastTarget", &TouchPad::raycastTarget); }
 

@@ -12,6 +12,7 @@
 #include "game/director/game_clock.h"
 #include "game/director/tables/game_manager_places.h"
 #include "game/director/saved_progress.h"
+#include "game/frontend/captions.h"
 #include "game/shared/save_keys.h"
 #include "game/persons/place_info.h"
 #include "game/player/player_move_controller.h"
@@ -152,7 +153,7 @@ void GameManager::CloseMessage() { SetWidgetShown(buttonMessage, "buttonMessage"
 void GameManager::DisplayComment(std::string comment) {
     SetWidgetShown(imageComment, "imageComment", true);
     SetWidgetShown(textComment, "textComment", true);
-    if (textComment) textComment->text = std::move(comment);
+    if (textComment) SetCaptionOrText(*textComment, comment, iLanguage);  // a comment may name a caption
 }
 
 void GameManager::CloseComment() { SetWidgetShown(imageComment, "imageComment", false); }

@@ -63,6 +63,15 @@ constexpr CaptionEntry kCaptions[] = {
     {"Vending1", "Cola 160 yen", "コーラ 160円"},
     {"Vending2", "Water 110 yen", "水 110円"},
     {"Vending3", "Coffee 130 yen", "コーヒー 130円"},
+    // The comments of the action points, shown when the player arrives
+    {"CommentToilet", "Use the toilet with X", "Xでトイレ"},
+    {"CommentUrinal", "Use the urinal with X", "Xで小便器"},
+    {"CommentSit", "Sit down with X", "Xで座る"},
+    {"CommentSwimwear", "Changing room: swimwear", "更衣室：水着"},
+    {"CommentPoolClothes", "Changing room: clothes", "更衣室：服"},
+    {"CommentBathTowel", "Bath: towel", "浴場：バスタオル"},
+    {"CommentBathing", "Bath: bathing", "浴場：入浴"},
+    {"CommentBathClothes", "Bath: clothes", "浴場：服"},
     // Title and character select screens
     {"TitleName", "School Town", "スクールタウン"},
     {"Start", "START", "スタート"},
@@ -94,14 +103,31 @@ std::optional<std::string_view> CaptionText(std::string_view key, std::int32_t l
     return language == kLanguageJapanese ? e->jp : e->en;
 }
 
+std::string CaptionOrText(std::string_view text, std::int32_t language) {
+    const CaptionEntry* e = Find(text);
+    if (e == nullptr) return std::string(text);
+    return std::string(language == kLanguageJapanese ? e->jp : e->en);
+}
+
+void SetCaptionOrText(Text& label, std::string_view text, std::int32_t language) {
+    CaptionLabel* caption = label.gameObject().GetComponent<CaptionLabel>();
+    if (Find(text) != nullptr) {
+        if (caption == nullptr) caption = &label.gameObject().AddComponent<CaptionLabel>();
+        caption->key = std::string(text);
+    } else if (caption != nullptr) {
+        caption->key.clear();
+    }
+    label.text = CaptionOrText(text, language);
+}
+
 int ApplyCaptions(Scene& scene, std::int32_t language) {
     static std::set<std::string, std::less<>> reported;
     int set = 0;
     for (const auto& object : scene.objects()) {
         if (object->IsDestroyed()) continue;
         const CaptionLabel* caption = object->GetComponent<CaptionLabel>();
-        Text* text = caption ? object->GetComponent<Text>() : nullptr;
-        if (text == nullptr) continue;
+        Text* text = caption && !caption->key.empty() ? object->GetComponent<Text>() : nullptr;
+        if (text == nullptr) continue;  // no caption, or a cleared mark (SetCaptionOrText)
         const bool keep = !IsKnownLanguage(language) && !text->text.empty();
         const std::optional<std::string_view> value =
             CaptionText(caption->key, IsKnownLanguage(language) ? language : kLanguageEnglish);

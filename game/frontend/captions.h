@@ -13,6 +13,7 @@
 
 namespace st {
 class Scene;
+class Text;
 }
 
 namespace st::game {
@@ -27,6 +28,14 @@ std::span<const CaptionEntry> CaptionTable();
 
 // The caption in language 0 or 1; nothing for an unknown key or language.
 std::optional<std::string_view> CaptionText(std::string_view key, std::int32_t language);
+
+// For a text that may name a caption (an action point's comment): the caption in the language
+// (English for an unknown one) when `text` is a key of the table, otherwise `text` as it is.
+std::string CaptionOrText(std::string_view text, std::int32_t language);
+
+// Shows CaptionOrText on the label. A caption's label is marked with its key, so that a later
+// language switch relabels it like any captioned label; a plain text's mark is cleared.
+void SetCaptionOrText(Text& label, std::string_view text, std::int32_t language);
 
 // Marks the Text on its object as the caption `key`.
 class CaptionLabel : public Component {

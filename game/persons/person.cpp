@@ -144,6 +144,7 @@ void Person::SetIdle() {
 void Person::Update() {
     const float dt = Time::deltaTime();
     StepSpeechBubble(dt);
+    StepNameLanguage();
     if (personState == PersonState::Die) {
         StepDeathCountdown(dt);
         return;

@@ -232,8 +232,10 @@ private:
 
     Ref<GameObject> PlayerObject() const;
     void SetWidgetShown(const Component& widget, bool shown);
+    void StepNameLanguage();
 
     ReferenceReport missing_;
+    int nameLanguage_ = -1;  // the language the name plate's text is in (-1: none yet)
 };
 
 // Index of the waypoint after `index` on a route of `count` waypoints: the next one, or 0

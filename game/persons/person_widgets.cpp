@@ -28,6 +28,18 @@ void Person::DisplayName() {
     if (!missing_.Present(textPersonName, *this, "textPersonName", "the name plate is not shown")) return;
     SetWidgetShown(*textPersonName, true);
     textPersonName->text = iLanguage == kLanguageJapanese ? personNameJP : personNameEN;
+    nameLanguage_ = iLanguage;
+}
+
+// A shown name plate follows the player's language switch (and a language loaded after this
+// person started) at once; a hidden one stays hidden and is labelled when it is shown again.
+void Person::StepNameLanguage() {
+    if (!playerMoveController || nameLanguage_ < 0) return;
+    const int language = playerMoveController->Language();
+    if (language == nameLanguage_ || (language != kLanguageJapanese && language != kLanguageEnglish)) return;
+    if (!textPersonName || !textPersonName->gameObject().activeSelf()) return;
+    nameLanguage_ = language;
+    textPersonName->text = language == kLanguageJapanese ? personNameJP : personNameEN;
 }
 
 void Person::CloseName() {

@@ -29,15 +29,55 @@ void CameraController::Start() {
     cameraCC = CurrentPlayerPhysics().RequireMover(*camera, MoverShape{0.5f, 0.5f, Vec3(0, 0, 0)});
     pivotOffset = Vec3(0, piovtY, 0);
     const Vec3 angles = camera->transform().eulerAngles();
-    x = targetX = angles.y;
+    x = targetX = followHeading ? DeltaAngle(Heading(), angles.y) : angles.y;
     y = targetY = ClampAngle(SignedDegrees(angles.x), yMinLimit, yMaxLimit);
     targetDistance = distance;
 
-    Canvas* canvas = gameObject().scene().FindComponent<Canvas>();
+    Canvas* canvas = MarkerCanvas();
     if (!canvas) ThrowMissing("canvas for the finger markers", "Canvas");
     const float size = ScreenHeight() * 0.25f * 0.4f;
     firstPointerObj = &CreateMarker("FirstPointer", canvas->gameObject(), size);
     secondPointerObj = &CreateMarker("SecondPointer", canvas->gameObject(), size);
+}
+
+// The screen canvas the camera's touch area is laid out on, so the markers appear where the
+// fingers are; a camera outside any canvas takes the scene's first one. (The scene's first
+// canvas can be a person's speech bubble in the world, where markers would ride on a head.)
+Canvas* CameraController::MarkerCanvas() {
+    Canvas* found = nullptr;
+    for (GameObject* o = &gameObject(); o; o = o->parent())
+        if (Canvas* c = o->GetComponent<Canvas>()) found = c;
+    return found ? found : gameObject().scene().FindComponent<Canvas>();
+}
+
+float CameraController::Heading() const {
+    if (!followHeading) return 0.0f;
+    if (!player) ThrowMissing("player", "the node the camera orbits");
+    return player->transform().eulerAngles().y;
+}
+
+void CameraController::Update() {
+    if (!orbitButton.empty() && ReadButton(orbitButton)) {
+        const Vec2 motion = ReadMouseMotion();
+        if (motion != Vec2(0, 0)) Orbit(PointerInput{-1, Vec2(0, 0), motion});
+    }
+    if (!zoomAxis.empty()) {
+        const float notches = ReadAxis(zoomAxis);
+        if (notches != 0.0f) ZoomSteps(notches);
+    }
+    if (!pitchAxis.empty()) {
+        const float tilt = ReadAxis(pitchAxis) * pitchAxisSpeed * Time::deltaTime();
+        if (tilt != 0.0f && std::isfinite(tilt)) targetY = ClampAngle(targetY - tilt, yMinLimit, yMaxLimit);
+    }
+}
+
+void CameraController::FixedUpdate() {
+    if (drivesItself) CameraSet();
+}
+
+void CameraController::ZoomSteps(float notches) {
+    if (!std::isfinite(notches)) return;
+    targetDistance = std::max(minDistance, std::min(targetDistance - notches * wheelZoomStep, maxDistance));
 }
 
 GameObject& CameraController::CreateMarker(const char* name, GameObject& canvas, float size) {
@@ -56,7 +96,12 @@ void CameraController::PlaceMarker(GameObject& marker, const Vec2& position) {
     if (UiRect* rect = marker.GetComponent<UiRect>()) rect->anchoredPosition = position / PixelsPerCanvasUnit(marker);
 }
 
+// A finger can land in the frame a scene becomes active, before the start-up made the markers:
+// it is not registered (and not marked) then.
+bool CameraController::Started() const { return firstPointerObj && secondPointerObj; }
+
 void CameraController::PointerDown(const PointerInput& e) {
+    if (!Started()) return;
     if (firstPointerId == -1) {
         firstPointerId = e.pointerId;
         firstPointerObj->SetActive(true);
@@ -71,6 +116,7 @@ void CameraController::PointerDown(const PointerInput& e) {
 }
 
 void CameraController::PointerUp(const PointerInput& e) {
+    if (!Started()) return;
     if (e.pointerId == firstPointerId) {
         firstPointerId = -1;
         firstPointerObj->SetActive(false);
@@ -83,6 +129,7 @@ void CameraController::PointerUp(const PointerInput& e) {
 }
 
 void CameraController::Dragged(const PointerInput& e) {
+    if (!Started()) return;
     const bool first = firstPointerId != -1;
     const bool second = secondPointerId != -1;
     if (first && second) {
@@ -126,12 +173,24 @@ void CameraController::CameraSet() {
     const float dt = Time::deltaTime();
     x = SmoothDampAngle(x, targetX, xVelocity, kSmoothTime, dt);
     y = SmoothDampAngle(y, targetY, yVelocity, kSmoothTime, dt);
-    const Quat rotation = QuatFromEuler(Vec3(y, x, 0));
+    const Quat rotation = QuatFromEuler(Vec3(y, x + Heading(), 0));
     distance = SmoothDamp(distance, targetDistance, zoomVelocity, kSmoothTime, dt);
     const Vec3 wanted = rotation * Vec3(0, 0, -distance) + player->transform().position() + pivotOffset;
     Transform& camera = cameraNode->transform();
     camera.SetRotation(rotation);
+    // A hidden camera (while riding, in an inner place) is not moved; once shown again, or when
+    // the player is suddenly far away (a teleport), it is put in place at once: swept across the
+    // town it would stop behind the first building.
+    if (!cameraNode->activeInHierarchy()) {
+        placeAtOnce_ = true;
+        return;
+    }
     const Vec3 way = wanted - camera.position();
+    if (placeAtOnce_ || glm::length(way) > maxDistance + kJumpMargin) {
+        camera.SetPosition(wanted);
+        placeAtOnce_ = false;
+        return;
+    }
     if (way != Vec3(0, 0, 0)) {
         if (!cameraCC) ThrowMissing("cameraCC", "CharacterMover");
         cameraCC->Move(way);
@@ -150,6 +209,13 @@ ST_REGISTER(CameraController) {
     c.Field("ySpeed", &CameraController::ySpeed);
     c.Field("yMinLimit", &CameraController::yMinLimit);
     c.Field("yMaxLimit", &CameraController::yMaxLimit);
+    c.Field("drivesItself", &CameraController::drivesItself);
+    c.Field("followHeading", &CameraController::followHeading);
+    c.Field("orbitButton", &CameraController::orbitButton);
+    c.Field("zoomAxis", &CameraController::zoomAxis);
+    c.Field("wheelZoomStep", &CameraController::wheelZoomStep);
+    c.Field("pitchAxis", &CameraController::pitchAxis);
+    c.Field("pitchAxisSpeed", &CameraController::pitchAxisSpeed);
     c.Field("x", &CameraController::x);
     c.Field("y", &CameraController::y);
     c.Field("targetX", &CameraController::targetX);

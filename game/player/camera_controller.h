@@ -3,7 +3,17 @@
 // touch area orbits it; two fingers pinch-zoom it (by their horizontal spacing); every finger
 // down is marked on screen. The drag pad calls CameraSet once per physics step, which glides
 // the camera toward its targets (critically damped, 0.3 s) and moves it by its own character
-// mover so that walls stop it.
+// mover so that walls stop it; a camera shown again after being hidden, or left farther than
+// the zoom's range behind a player that jumped (a teleport), is put in place at once.
+//
+// For scenes without the drag pad: drivesItself makes the camera call CameraSet in its own
+// physics step; followHeading measures the orbit's yaw from the player's heading, so a player
+// that something else turns (the stick scheme's turn area) keeps the camera behind it. On the
+// desktop, the mouse moving while the key map's `orbitButton` is held orbits like one finger,
+// and each notch of the `zoomAxis` (the wheel) brings the camera wheelZoomStep nearer (turned
+// toward the user: farther), within the zoom's bounds. A `pitchAxis` (a controller's stick)
+// pitches it at pitchAxisSpeed degrees per second at full tilt, up like a drag up. Empty names
+// leave them off.
 #include <memory>
 #include <string>
 
@@ -13,12 +23,18 @@
 #include "game/player/player_controls.h"
 #include "game/player/player_physics.h"
 
+namespace st {
+class Canvas;
+}
+
 namespace st::game {
 
 class CameraController : public Behaviour, public PointerDownHandler, public PointerUpHandler, public DragHandler {
     ST_COMPONENT(CameraController)
 public:
     static constexpr float kSmoothTime = 0.3f;
+    // A step's way longer than the zoom's range by this much is a jump, not a glide.
+    static constexpr float kJumpMargin = 3.0f;
 
     Ref<GameObject> player;
     std::string pointerTex;  // picture of the finger markers
@@ -31,6 +47,13 @@ public:
     float ySpeed = 0.3f;
     float yMinLimit = -15.0f;
     float yMaxLimit = 90.0f;
+    bool drivesItself = false;
+    bool followHeading = false;
+    std::string orbitButton;
+    std::string zoomAxis;
+    float wheelZoomStep = 0.5f;
+    std::string pitchAxis;
+    float pitchAxisSpeed = 60.0f;
     Vec3 pivotOffset{0, 0, 0};
     float x = 0;
     float y = 0;
@@ -52,6 +75,8 @@ public:
     Ref<GameObject> secondPointerObj;
 
     void Start() override;
+    void Update() override;  // the mouse's orbit and wheel
+    void FixedUpdate() override;
 
     // Fingers on the camera's touch area (y up, see PointerInput).
     void PointerDown(const PointerInput& e);
@@ -64,10 +89,16 @@ public:
     void OnDrag(PointerEventData& data) override { Dragged(PointerFromUi(data, ScreenHeight())); }
 
     void CameraSet();
+    // Brings the camera nearer by `notches` wheel steps (negative: farther), within the bounds.
+    void ZoomSteps(float notches);
 
 private:
+    float Heading() const;  // the yaw the orbit is measured from
+    bool Started() const;   // the start-up made the finger markers
+    Canvas* MarkerCanvas();
     void Pinch(const PointerInput& e);
     void Orbit(const PointerInput& e);
+    bool placeAtOnce_ = false;
     GameObject& CreateMarker(const char* name, GameObject& canvas, float size);
     static void PlaceMarker(GameObject& marker, const Vec2& position);
 };

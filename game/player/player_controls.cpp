@@ -30,6 +30,11 @@ PointerInput PointerFromUi(const PointerEventData& data, float screenHeight) {
 float ReadAxis(const std::string& name) { return GameInput().GetAxis(name); }
 bool ReadKey(const std::string& name) { return GameInput().GetKey(std::string_view(name)); }
 bool ReadKeyDown(const std::string& name) { return GameInput().GetKeyDown(std::string_view(name)); }
+bool ReadButton(const std::string& name) { return GameInput().GetButton(name); }
+Vec2 ReadMouseMotion() {
+    const glm::vec2 m = GameInput().mouse_motion();
+    return Vec2(m.x, -m.y);
+}
 
 float ScreenHeight() { return ScreenSize().y; }
 

@@ -48,6 +48,9 @@ Vec2 ReadTouchPad(const GameObject& pad);
 float ReadAxis(const std::string& name);
 bool ReadKey(const std::string& name);
 bool ReadKeyDown(const std::string& name);
+bool ReadButton(const std::string& name);  // a button of the key map, held
+// The mouse's movement this frame in pixels, y up.
+Vec2 ReadMouseMotion();
 
 // The screen height in pixels.
 float ScreenHeight();

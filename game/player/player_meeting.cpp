@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/core/interface.h"
+#include "game/frontend/captions.h"
 #include "game/player/action_event_object.h"
 #include "game/player/person_info_labels.h"
 #include "game/player/player_move_controller.h"
@@ -123,7 +124,7 @@ PersonLink* PlayerMoveController::PresentTarget() {
 void PlayerMoveController::ShowComment(std::string comment) {
     imageComment->gameObject().SetActive(true);
     textComment->gameObject().SetActive(true);
-    textComment->text = std::move(comment);
+    SetCaptionOrText(*textComment, comment, iLanguage);
 }
 
 void PlayerMoveController::CloseComment() {

@@ -1,6 +1,8 @@
 // A game controller through the built program's driver, as the window feeds one: the left
 // stick walks the player in the game scene, the A button presses the on-screen A, Escape
-// closes the panel it opened and Back opens the command menu.
+// closes the panel it opened and Back opens the command menu; on the title and select screens
+// Y switches the language, A starts, the d-pad and shoulders step through the characters and
+// Start begins the game.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,6 +77,117 @@ TEST_F(GamepadE2E, TheLeftStickWalksThePlayerAndTheButtonsPressTheirOnScreenButt
 
     EXPECT_EQ(p.Request({{"cmd", "gamepad"}, {"button", "Z"}, {"phase", "down"}})["ok"], false);
     EXPECT_EQ(p.Request({{"cmd", "gamepad"}, {"stick", "LeftY"}, {"value", 3}})["ok"], false);
+    EXPECT_EQ(Ok({{"cmd", "quit"}})["ok"], true);
+    EXPECT_EQ(p.Finish(), 0);
+}
+
+// Start and Back open their panels and close the panel in front when pressed again; after a
+// death the game-over panel answers to the face buttons: A continues, B goes to the title.
+TEST_F(GamepadE2E, StartAndBackClosePanelsAndTheGameOverPanelAnswersToTheFaceButtons) {
+    ASSERT_TRUE(p.started());
+    Ok({{"cmd", "load"}, {"scene", "GameScene"}});
+    Step(10);
+    const struct {
+        const char* button;
+        const char* panel;
+    } toggles[] = {{"Start", "Canvases/CanvasMenu"}, {"Back", "Canvases/CanvasCommandMenu"}};
+    for (const auto& t : toggles) {
+        Press(t.button);
+        EXPECT_TRUE(Shown(t.panel)) << t.button << " opens it";
+        Press(t.button);
+        EXPECT_FALSE(Shown(t.panel)) << t.button << " closes it again";
+    }
+    // Back with the menu open closes the menu (the Command button is under its backdrop).
+    Press("Start");
+    Press("Back");
+    EXPECT_FALSE(Shown("Canvases/CanvasMenu"));
+    EXPECT_FALSE(Shown("Canvases/CanvasCommandMenu"));
+
+    const json damage = {{"cmd", "call"}, {"path", kPlayer}, {"component", "PlayerMoveController"}, {"op", "Damage"},
+                         {"args", {100000}}};
+    Ok({{"cmd", "advance"}, {"seconds", 3}});  // the rewarded ad loads
+    Ok(damage);
+    Step(2);
+    ASSERT_TRUE(Shown("Canvases/CanvasGameOver"));
+    Press("A");
+    EXPECT_TRUE(Ok({{"cmd", "ad_screen"}})["video"].is_object()) << "A asked for the continue's video";
+    Ok({{"cmd", "advance"}, {"seconds", 16}});  // watched to its end
+    EXPECT_FALSE(Shown("Canvases/CanvasGameOver")) << "A continued";
+    Ok(damage);
+    Step(2);
+    ASSERT_TRUE(Shown("Canvases/CanvasGameOver"));
+    Press("B");
+    Step(2);
+    EXPECT_EQ(Ok({{"cmd", "objects"}, {"component", "TitleManager"}})["paths"].size(), 1u) << "B went to the title";
+    EXPECT_EQ(Ok({{"cmd", "quit"}})["ok"], true);
+    EXPECT_EQ(p.Finish(), 0);
+}
+
+// Inside a panel the d-pad moves the highlight and A presses the highlighted button: the
+// command menu's last command (left column, fourth row) sends the first students to the toilet.
+TEST_F(GamepadE2E, TheDPadAndAChooseAmongAPanelsButtons) {
+    ASSERT_TRUE(p.started());
+    Ok({{"cmd", "load"}, {"scene", "GameScene"}});
+    Step(10);
+    Press("Back");
+    ASSERT_TRUE(Shown("Canvases/CanvasCommandMenu"));
+    const auto focused = [&] {
+        return Ok({{"cmd", "get"}, {"path", "Canvases/CanvasCommandMenu"}, {"component", "FocusScope"},
+                   {"field", "focusColor"}});
+    };
+    ASSERT_TRUE(focused()["value"].is_array()) << "the command menu is a focus scope";
+    for (int i = 0; i < 4; ++i) Press("Down");  // the first press highlights Command0
+    Press("A");
+    const json students = Ok({{"cmd", "get"}, {"path", "Root/GameManager"}, {"component", "GameManager"},
+                              {"field", "studentPersonList"}})["value"];
+    ASSERT_FALSE(students.empty());
+    const int kGoToilet = 7;
+    EXPECT_EQ(Ok({{"cmd", "get"}, {"path", students[0]}, {"component", "Person"}, {"field", "personMode"}})["value"],
+              kGoToilet);
+    EXPECT_EQ(Ok({{"cmd", "quit"}})["ok"], true);
+    EXPECT_EQ(p.Finish(), 0);
+}
+
+TEST_F(GamepadE2E, TheTitleAndSelectScreensArePlayedWithTheController) {
+    ASSERT_TRUE(p.started());
+    const auto text = [&](const std::string& path) {
+        return Ok({{"cmd", "get"}, {"path", path}, {"component", "Text"}, {"field", "text"}})["value"];
+    };
+    Ok({{"cmd", "load"}, {"scene", "TitleScene"}});
+    Step(2);
+    Press("Y");
+    EXPECT_EQ(text("Canvas/Language/LanguageButton/Label"), "日本語");
+    EXPECT_EQ(text("Canvas/StartButton/Label"), "スタート");
+    Press("A");
+    Step(2);
+    ASSERT_EQ(Ok({{"cmd", "objects"}, {"component", "CharacterSelectManager"}})["paths"].size(), 1u) << "A started";
+    EXPECT_TRUE(Shown("Characters/Character1"));
+
+    // Next and previous: the d-pad, the shoulders and the arrow keys alike.
+    const struct {
+        const char* button;  // a controller button, or a key when `key` is set
+        bool key;
+        int shown;
+    } steps[] = {{"Right", false, 2}, {"RightShoulder", false, 3}, {"Right", true, 4}, {"Right", false, 0},
+                 {"Left", false, 4}, {"LeftShoulder", false, 3}, {"Left", true, 2}};
+    for (const auto& s : steps) {
+        if (s.key) {
+            Ok({{"cmd", "key"}, {"key", s.button}, {"phase", "down"}});
+            Step(1);
+            Ok({{"cmd", "key"}, {"key", s.button}, {"phase", "up"}});
+            Step(1);
+        } else {
+            Press(s.button);
+        }
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(Shown("Characters/Character" + std::to_string(i)), i == s.shown) << s.button << " then " << i;
+    }
+
+    Press("Start");
+    EXPECT_FALSE(Shown("CanvasUI/ButtonStart"));
+    EXPECT_TRUE(Shown("CanvasNowLoading")) << "Start began loading the game";
+    EXPECT_EQ(Ok({{"cmd", "get"}, {"path", "CharacterSelectManager"}, {"component", "CharacterSelectManager"},
+                  {"field", "iSelectedCharacterNo"}})["value"], 2);
     EXPECT_EQ(Ok({{"cmd", "quit"}})["ok"], true);
     EXPECT_EQ(p.Finish(), 0);
 }

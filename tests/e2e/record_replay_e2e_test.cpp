@@ -27,7 +27,7 @@ json Ok(DriverProcess& p, const json& request) {
 json State(DriverProcess& p) {
     json state;
     state["frame"] = Ok(p, {{"cmd", "step"}, {"frames", 0}})["frame"];
-    for (const char* component : {"Person", "PlayerMoveController", "Text"}) {
+    for (const char* component : {"Person", "PlayerMoveController", "Text", "CameraController"}) {
         const json objects = Ok(p, {{"cmd", "objects"}, {"component", component}});
         for (const auto& path : objects["paths"]) {
             const json found = Ok(p, {{"cmd", "find"}, {"path", path}});
@@ -43,6 +43,8 @@ json State(DriverProcess& p) {
             } else if (std::string(component) == "PlayerMoveController") {
                 field("playerState");
                 field("iLanguage");
+            } else if (std::string(component) == "CameraController") {
+                field("targetDistance");
             } else {
                 field("text");
             }
@@ -75,6 +77,7 @@ TEST(RecordReplayE2E, TheReplayOfAPlayEndsInTheSameState) {
         Ok(p, {{"cmd", "touch"}, {"id", 0}, {"phase", "move"}, {"x", 160}, {"y", 400}});
         step(30);
         Ok(p, {{"cmd", "touch"}, {"id", 0}, {"phase", "up"}, {"x", 160}, {"y", 400}});
+        Ok(p, {{"cmd", "wheel"}, {"y", 1}});
         step(5);
         Ok(p, {{"cmd", "press"}, {"path", "Canvases/CanvasUI/ButtonMenu"}});
         step(2);
@@ -102,6 +105,8 @@ TEST(RecordReplayE2E, TheReplayOfAPlayEndsInTheSameState) {
     EXPECT_EQ(replayed["PlayerMoveController"], recorded["PlayerMoveController"]);
     EXPECT_EQ(replayed["Person"], recorded["Person"]);
     EXPECT_EQ(replayed["Text"], recorded["Text"]);
+    ASSERT_EQ(recorded["CameraController"].size(), 1u);
+    EXPECT_EQ(replayed["CameraController"], recorded["CameraController"]) << "the wheel's zoom";
     EXPECT_EQ(replay.Finish(), 0);
 
     // What the file holds: device-level input and the requests that change the game.
@@ -109,6 +114,7 @@ TEST(RecordReplayE2E, TheReplayOfAPlayEndsInTheSameState) {
     std::string text{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(text.find(R"("input":{"id":0,"phase":"move","type":"touch")"), std::string::npos);
     EXPECT_NE(text.find(R"("axis":"PadLeftX","type":"pad")"), std::string::npos) << "the controller's stick";
+    EXPECT_NE(text.find(R"("type":"wheel")"), std::string::npos) << "the mouse wheel";
     EXPECT_NE(text.find(R"("request":{"cmd":"press","path":"Canvases/CanvasUI/ButtonMenu"})"), std::string::npos);
     EXPECT_EQ(text.find(R"("cmd":"find")"), std::string::npos);  // looking changes nothing
     EXPECT_NE(text.find(R"("end":true)"), std::string::npos);

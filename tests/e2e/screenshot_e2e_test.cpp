@@ -282,42 +282,101 @@ TEST(ScreenshotE2E, GameSceneShowsTheTownUnderItsMainPanel) {
 namespace st::e2e {
 namespace {
 
+// No rectangle of the driver's layout leaves the screen and no text needs more room than its
+// rectangle; returns the texts seen.
+int ExpectLaidOutOnTheScreen(const json& layout, const std::string& at) {
+    const double w = layout["width"].get<double>(), h = layout["height"].get<double>();
+    int texts = 0;
+    for (const json& r : layout["rects"]) {
+        const double x = r["rect"][0], y = r["rect"][1], rw = r["rect"][2], rh = r["rect"][3];
+        EXPECT_TRUE(x >= -0.5 && y >= -0.5 && x + rw <= w + 0.5 && y + rh <= h + 0.5)
+            << r["path"] << " leaves the screen: " << r["rect"] << " (" << at << ")";
+        if (!r.contains("needs")) continue;
+        ++texts;
+        EXPECT_LE(r["needs"][0].get<double>(), rw + 0.5) << r["path"] << " '" << r["text"] << "' (" << at << ")";
+        EXPECT_LE(r["needs"][1].get<double>(), rh + 0.5) << r["path"] << " '" << r["text"] << "' (" << at << ")";
+    }
+    return texts;
+}
+
+// Where the game scene's file puts the player at the start.
+json PlayerStart() {
+    std::ifstream in(std::string(ST_SOURCE_DIR) + "/assets/scenes/GameScene.json");
+    const json scene = json::parse(in, nullptr, false);
+    if (scene.is_discarded()) return nullptr;
+    for (const json& o : scene["objects"]) {
+        if (o.value("name", "") != "PlayerGroup") continue;
+        for (const json& c : o.value("children", json::array()))
+            if (c.value("name", "") == "Player" && c.contains("position")) return c["position"];
+    }
+    return nullptr;
+}
+
 // The game scene at the window sizes the game must fit, in both languages: in the driver's
 // layout no rectangle of any panel leaves the screen and no label needs more room than its
 // rectangle; the screenshots have the size and show the panels where the layout puts them
-// (the menu's Close button is light inside its rectangle and sits on the dark window).
+// (the menu's Close button is light inside its rectangle and sits on the dark window). The
+// information panel is opened the player's way: a student set down before the player, the X
+// button; afterwards it shows that student in the current language at every size.
 TEST(ScreenshotE2E, EveryPanelFitsTheScreenAtEverySizeInBothLanguages) {
     const fs::path dir = WorkDir("sizes");
     const int sizes[][2] = {{800, 600}, {1280, 590}, {1920, 1080}, {2400, 1080}};
-    const char* const panels[] = {"", "DisplayCanvasMenu", "DisplayCanvasCommandMenu", "DisplayCanvasGameOver",
-                                  "DisplayCanvasBuyRestrant", "DisplayCanvasVendingMachine"};
     const auto gm = [](const char* op, bool on) {
         return json{{"cmd", "call"}, {"path", "Root/GameManager"}, {"component", "GameManager"}, {"op", op}, {"args", {on}}};
     };
-    std::string requests = json{{"cmd", "load"}, {"scene", "GameScene"}}.dump() + "\n" +
-                           json{{"cmd", "step"}, {"frames", 10}}.dump() + "\n";
+    const auto player = [](const char* op) {
+        return json{{"cmd", "call"}, {"path", "PlayerGroup/Player"}, {"component", "PlayerMoveController"}, {"op", op}};
+    };
+    const struct {
+        const char* name;
+        json open, close;
+    } panels[] = {
+        {"main panel", nullptr, nullptr},
+        {"menu", gm("DisplayCanvasMenu", true), gm("DisplayCanvasMenu", false)},
+        {"command menu", gm("DisplayCanvasCommandMenu", true), gm("DisplayCanvasCommandMenu", false)},
+        {"game over", gm("DisplayCanvasGameOver", true), gm("DisplayCanvasGameOver", false)},
+        {"restaurant", gm("DisplayCanvasBuyRestrant", true), gm("DisplayCanvasBuyRestrant", false)},
+        {"vending machine", gm("DisplayCanvasVendingMachine", true), gm("DisplayCanvasVendingMachine", false)},
+        {"information panel", player("ShowPersonInfo"), player("ClosePersonInfo")},
+    };
+    const json start = PlayerStart();
+    ASSERT_TRUE(start.is_array() && start.size() == 3) << "no player in GameScene.json";
+    const json before = {start[0], start[1], start[2].get<double>() - 1.2};  // within the student's sensor
+    std::string requests;
     const auto add = [&](const json& r) { requests += r.dump() + "\n"; };
-    std::vector<std::string> where;  // what each layout reply shows
+    struct Layout {
+        std::string where;
+        int language = 0;
+        bool information = false;  // the information panel is open
+    };
+    std::vector<Layout> where;  // what each layout reply shows
+    add({{"cmd", "load"}, {"scene", "GameScene"}});
+    add({{"cmd", "step"}, {"frames", 10}});
+    add({{"cmd", "transform"}, {"path", "Persons/Students/Student0"}, {"position", before}});
+    add({{"cmd", "step"}, {"frames", 3}});
+    add({{"cmd", "press"}, {"path", "Canvases/CanvasUI/ButtonX"}});
+    add({{"cmd", "layout"}});
+    where.push_back({"after pressing X before a student", 0, true});
+    add(player("ClosePersonInfo"));
     std::vector<fs::path> menu_shots;
     for (int language = 0; language < 2; ++language) {
-        if (language == 1) {
-            add({{"cmd", "call"}, {"path", "PlayerGroup/Player"}, {"component", "PlayerMoveController"}, {"op", "ChangeLanguage"}});
-        }
+        if (language == 1) add(player("ChangeLanguage"));
         for (const auto& size : sizes) {
             add({{"cmd", "screen"}, {"width", size[0]}, {"height", size[1]}});
-            for (const char* panel : panels) {
-                if (*panel) add(gm(panel, true));
+            const std::string at = std::to_string(size[0]) + "x" + std::to_string(size[1]);
+            for (const auto& panel : panels) {
+                if (!panel.open.is_null()) add(panel.open);
                 add({{"cmd", "step"}, {"frames", 1}});
                 add({{"cmd", "layout"}});
-                where.push_back(std::to_string(size[0]) + "x" + std::to_string(size[1]) + " language " +
-                                std::to_string(language) + " " + (*panel ? panel : "main panel"));
-                if (language == 0 && std::string(panel) == "DisplayCanvasMenu") {
-                    menu_shots.push_back(dir / ("menu-" + std::to_string(size[0]) + "x" + std::to_string(size[1]) + ".png"));
+                const bool information = std::string(panel.name) == "information panel";
+                where.push_back({at + " language " + std::to_string(language) + " " + panel.name, language, information});
+                if (language == 0 && std::string(panel.name) == "menu") {
+                    menu_shots.push_back(dir / ("menu-" + at + ".png"));
                     add({{"cmd", "screenshot"}, {"file", menu_shots.back().string()}, {"width", size[0]}, {"height", size[1]}});
                     add({{"cmd", "layout"}});
-                    where.push_back("after the screenshot at " + std::to_string(size[0]) + "x" + std::to_string(size[1]));
+                    where.push_back({"after the screenshot at " + at, language, false});
                 }
-                if (*panel) add(gm(panel, false));
+                if (!panel.close.is_null()) add(panel.close);
             }
         }
     }
@@ -336,20 +395,24 @@ TEST(ScreenshotE2E, EveryPanelFitsTheScreenAtEverySizeInBothLanguages) {
         if (reply.contains("drawCalls")) shots.push_back(reply);
     }
     ASSERT_EQ(layouts.size(), where.size());
+    const std::string info = "Canvases/CanvasPersonInfo/Info";
     for (std::size_t i = 0; i < layouts.size(); ++i) {
         const json& l = layouts[i];
-        const double w = l["width"].get<double>(), h = l["height"].get<double>();
-        int texts = 0;
+        const std::string& at = where[i].where;
+        EXPECT_GT(ExpectLaidOutOnTheScreen(l, at), 5) << at;
+        std::string name;  // the information panel's name label, when shown
+        bool panel = false;
         for (const json& r : l["rects"]) {
-            const double x = r["rect"][0], y = r["rect"][1], rw = r["rect"][2], rh = r["rect"][3];
-            EXPECT_TRUE(x >= -0.5 && y >= -0.5 && x + rw <= w + 0.5 && y + rh <= h + 0.5)
-                << r["path"] << " leaves the screen: " << r["rect"] << " (" << where[i] << ")";
-            if (!r.contains("needs")) continue;
-            ++texts;
-            EXPECT_LE(r["needs"][0].get<double>(), rw + 0.5) << r["path"] << " '" << r["text"] << "' (" << where[i] << ")";
-            EXPECT_LE(r["needs"][1].get<double>(), rh + 0.5) << r["path"] << " '" << r["text"] << "' (" << where[i] << ")";
+            panel = panel || r["path"] == info;
+            if (r["path"] == info + "/TextTargetPersonName") name = r["text"];
         }
-        EXPECT_GT(texts, 5) << where[i];
+        EXPECT_EQ(panel, where[i].information) << at;
+        if (where[i].information) {
+            // The student's name after the caption of the language, not the bare caption.
+            const std::string caption = where[i].language == 1 ? "名前:" : "Name:";
+            EXPECT_EQ(name.rfind(caption, 0), 0u) << "'" << name << "' (" << at << ")";
+            EXPECT_GT(name.size(), caption.size() + 2) << "'" << name << "' (" << at << ")";
+        }
     }
 
     // The pictures: the screen's size, and the menu's Close button where the layout has it.
@@ -361,7 +424,7 @@ TEST(ScreenshotE2E, EveryPanelFitsTheScreenAtEverySizeInBothLanguages) {
         EXPECT_EQ(p.height, sizes[s][1]);
         const json* close = nullptr;
         for (std::size_t i = 0; i < where.size(); ++i) {
-            if (where[i].rfind("after the screenshot at " + std::to_string(sizes[s][0]) + "x", 0) != 0) continue;
+            if (where[i].where.rfind("after the screenshot at " + std::to_string(sizes[s][0]) + "x", 0) != 0) continue;
             for (const json& r : layouts[i]["rects"])
                 if (r["path"] == "Canvases/CanvasMenu/Window/ButtonClose") close = &r;
         }
@@ -490,6 +553,82 @@ TEST(ScreenshotE2E, FrontEndScreensShowTheirStartButtonsInTheChosenLanguage) {
         ASSERT_EQ(p.height, 590);
         ExpectAScene(p);
         ExpectStartButton(p, s.start);
+    }
+}
+
+// The title and select screens at the window sizes the game must fit, in both languages: the
+// layout keeps every rectangle on the screen and every text in its rectangle, and the picture
+// shows the start button where the layout has it.
+TEST(ScreenshotE2E, FrontEndScreensFitEverySizeInBothLanguages) {
+    const fs::path dir = WorkDir("front-sizes");
+    const int sizes[][2] = {{800, 600}, {1280, 590}, {1920, 1080}, {2400, 1080}};
+    const struct {
+        const char* scene;
+        const char* start;
+    } screens[] = {{"TitleScene", "Canvas/StartButton"}, {"CharacterSelectScene", "CanvasUI/ButtonStart"}};
+    struct Shot {
+        std::string at;
+        const char* start;
+        fs::path png;  // empty: no picture taken
+    };
+    std::vector<Shot> shots;
+    std::string requests;
+    const auto add = [&](const json& r) { requests += r.dump() + "\n"; };
+    for (int language = 0; language < 2; ++language) {
+        if (language == 1) {
+            add({{"cmd", "load"}, {"scene", "TitleScene"}});
+            add({{"cmd", "press"}, {"path", "Canvas/Language/LanguageButton"}});
+        }
+        for (const auto& screen : screens) {
+            add({{"cmd", "load"}, {"scene", screen.scene}});
+            for (const auto& size : sizes) {
+                const std::string at = std::string(screen.scene) + " at " + std::to_string(size[0]) + "x" +
+                                       std::to_string(size[1]) + " language " + std::to_string(language);
+                fs::path png;
+                if (language == 1) {
+                    png = dir / (std::string(screen.scene) + "-" + std::to_string(size[0]) + ".png");
+                    add({{"cmd", "screenshot"}, {"file", png.string()}, {"width", size[0]}, {"height", size[1]}});
+                } else {
+                    add({{"cmd", "screen"}, {"width", size[0]}, {"height", size[1]}});
+                }
+                add({{"cmd", "step"}, {"frames", 1}});
+                add({{"cmd", "layout"}});
+                shots.push_back({at, screen.start, png});
+            }
+        }
+    }
+    add({{"cmd", "quit"}});
+    const ProgramRun run = RunOnDisplay(dir, {"--drive", "--data-dir", dir.string()}, requests);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+    std::vector<json> layouts;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        const json reply = json::parse(line);
+        if (reply["ok"] == false && reply["error"].get<std::string>().find(kNoContext) != std::string::npos) {
+            GTEST_SKIP() << reply["error"];
+        }
+        ASSERT_EQ(reply["ok"], true) << reply;
+        if (reply.contains("rects")) layouts.push_back(reply);
+    }
+    ASSERT_EQ(layouts.size(), shots.size());
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        const Shot& s = shots[i];
+        EXPECT_GE(ExpectLaidOutOnTheScreen(layouts[i], s.at), 4) << s.at;
+        if (s.png.empty()) continue;
+        // The picture was laid out as the layout after it: the start button is orange inside.
+        const json* start = nullptr;
+        for (const json& r : layouts[i]["rects"])
+            if (r["path"] == s.start) start = &r;
+        ASSERT_NE(start, nullptr) << s.at;
+        Picture p;
+        ASSERT_TRUE(LoadPng(s.png, p)) << s.png;
+        EXPECT_EQ(p.width, layouts[i]["width"].get<int>()) << s.at;
+        const int x = int((*start)["rect"][0].get<double>()), y = int((*start)["rect"][1].get<double>());
+        const int w = int((*start)["rect"][2].get<double>()), h = int((*start)["rect"][3].get<double>());
+        for (const auto& [px, py] : {std::pair{x + 3, y + 3}, {x + w - 4, y + 3}, {x + 3, y + h - 4}, {x + w - 4, y + h - 4}})
+            EXPECT_TRUE(Orange(p.At(px, py))) << s.at << " inside the start button at " << px << "," << py;
+        EXPECT_GT(InkIn(p, StartButton{x, y, w, h}).count, 300) << s.at << ": the caption is drawn";
     }
 }
 

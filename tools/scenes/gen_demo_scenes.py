@@ -11,7 +11,8 @@ description, tools/town/townlib) or of its furniture, on a ground with the sun, 
   - the demonstration character ("Character": controller) in front of the building, set as
     the Player of the building's doors, windows, TV sets and taps,
   - a label with the scene's name and its keys, turned toward the camera.
-The scene list is tools/scenes/demoscenes/showcases.py. Python 3 standard library only; the
+The scene list is tools/scenes/demoscenes/showcases.py. Beside them, "Drag Pad Demo"
+(tools/scenes/demoscenes/drag_pad.py) plays the drag pad and the orbit camera on their own. Python 3 standard library only; the
 same bytes on every run. Like the other generators it reads the built program's registry
 (--program PATH or --registry FILE, tools/programdata.py).
 """
@@ -28,7 +29,7 @@ import programdata  # noqa: E402
 
 programdata.configure(sys.argv)  # --program / --registry: the registry and tables of the built program
 
-from demoscenes import showcases  # noqa: E402
+from demoscenes import drag_pad, showcases  # noqa: E402
 from demoscenes.scene import build_scene  # noqa: E402
 from generated import write_or_check  # noqa: E402
 from gamescene.jsonfmt import dumps  # noqa: E402
@@ -40,6 +41,7 @@ def main(argv):
     reg = Registry.from_program()
     files = {f"assets/scenes/{name}.json": dumps(build_scene(reg, name, *spec))
              for name, spec in showcases.SCENES.items()}
+    files[f"assets/scenes/{drag_pad.NAME}.json"] = dumps(drag_pad.build(reg))
     return write_or_check(REPO, files, reg.pending, reg.errors, "--check" in argv[1:],
                           "tools/scenes/gen_demo_scenes.py")
 

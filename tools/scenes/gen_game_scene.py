@@ -3,6 +3,7 @@
 
     python3 tools/scenes/gen_game_scene.py          # write the files
     python3 tools/scenes/gen_game_scene.py --check  # exit 1 if the committed files differ
+    python3 tools/scenes/gen_game_scene.py --extra-persons N  # only the variant GameSceneCrowd
         [--program PATH | --registry FILE]          # the program to ask (tools/programdata.py)
 
 Run it again after changing the generator or when a class that the scene uses lands in
@@ -34,7 +35,7 @@ from gamescene.nodes import obj
 from gamescene.registry import Registry, repo_root
 
 
-def build(repo):
+def build(repo, extra_persons=0):
     reg = Registry.from_program()
     ui = panels.Panels(reg)
     canvases = ui.build()
@@ -49,8 +50,10 @@ def build(repo):
         obj("Animals", children=cast.animal_persons(reg)),
         obj("Cats", children=cats),
         obj("Critters", children=critters),
+        _townsfolk(reg, extra_persons),
     ])
-    scene = {"format": 1, "name": "GameScene", "objects": [
+    name = "GameSceneCrowd" if extra_persons else "GameScene"
+    scene = {"format": 1, "name": name, "objects": [
         director.root(reg, ui.refs, halves, students, teachers, police),
         director.place_info(reg),
         director.message_data(reg),
@@ -66,17 +69,41 @@ def build(repo):
         scenery.scenery(reg),
         canvases,
     ]}
-    files = {"assets/scenes/GameScene.json": dumps(scene)}
+    files = {f"assets/scenes/{name}.json": dumps(scene)}
     reg.validate(scene)
+    if extra_persons:
+        return files, reg.pending, reg.errors  # the variant shares the game scene's prefabs
     for name, prefab in prefabs(reg).items():
         reg.validate(prefab)
         files[f"assets/prefabs/{name}.json"] = dumps(prefab)
     return files, reg.pending, reg.errors
 
 
+def _townsfolk(reg, count):
+    if not count:
+        return None
+    from gamescene.townsfolk import townsfolk
+    return obj("Townsfolk", children=townsfolk(reg, count))
+
+
+def _extra_persons(argv):
+    """The N of --extra-persons N (taken out of argv), 0 without the option."""
+    if "--extra-persons" not in argv:
+        return 0
+    i = argv.index("--extra-persons")
+    value = argv[i + 1] if i + 1 < len(argv) else ""
+    del argv[i:i + 2]
+    if not value.isdigit() or not 1 <= int(value) <= 20000:
+        raise SystemExit("--extra-persons needs a number of persons from 1 to 20000")
+    return int(value)
+
+
 def main(argv):
     repo = repo_root()
-    files, pending, errors = build(repo)
+    extra = _extra_persons(argv)
+    if extra and "--check" in argv[1:]:
+        raise SystemExit("--extra-persons writes a local variant; there is nothing committed to check")
+    files, pending, errors = build(repo, extra)
     return write_or_check(repo, files, pending, errors, "--check" in argv[1:],
                           "tools/scenes/gen_game_scene.py")
 

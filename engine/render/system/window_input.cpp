@@ -118,11 +118,13 @@ void WindowInputBridge::Translate(const render::WindowEvent& e, std::vector<Inpu
         case T::PadRemoved:
             ReleasePad(out);
             return;
+        case T::MouseWheel:
+            if (e.delta != glm::vec2(0.0f)) out.emplace_back(std::in_place_type<WheelEvent>, WheelEvent{e.delta});
+            return;
         case T::PadAdded:
             return;
         case T::Quit:
         case T::TextInput:
-        case T::MouseWheel:
         case T::Resized:
         case T::FocusGained:
             return;

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -80,6 +82,30 @@ TEST(Axes, MouseAxesAreTheFramesMovementUpPositive) {
     input.BeginFrame(kDt);
     EXPECT_NEAR(input.GetAxis("Mouse X"), -3.0f, 1e-5f);
     EXPECT_EQ(input.mouse_position(), glm::vec2(120.0f, 90.0f));
+}
+
+TEST(Axes, TheWheelAxisIsTheFramesNotchesAndRightButtonHoldsOrbit) {
+    Input input;
+    input.BeginFrame(kDt);
+    EXPECT_EQ(input.GetAxis("Mouse ScrollWheel"), 0.0f);
+    input.EndFrame();
+    ASSERT_TRUE(input.InjectWheel({0.0f, 1.0f}));
+    ASSERT_TRUE(input.InjectWheel({0.5f, 1.5f}));  // turns between two frames add up
+    ASSERT_TRUE(input.InjectPointer(PointerPhase::Down, {5.0f, 5.0f}, 1));
+    input.BeginFrame(kDt);
+    EXPECT_NEAR(input.GetAxis("Mouse ScrollWheel"), 2.5f, 1e-6f);
+    EXPECT_EQ(input.mouse_wheel(), glm::vec2(0.5f, 2.5f));
+    EXPECT_TRUE(input.GetButton("Orbit"));
+    Frame(input);  // one frame only, like the mouse's movement
+    EXPECT_EQ(input.GetAxis("Mouse ScrollWheel"), 0.0f);
+    EXPECT_TRUE(input.GetButton("Orbit"));
+    input.EndFrame();
+    ASSERT_TRUE(input.InjectWheel({0.0f, -1.0f}));
+    input.BeginFrame(kDt);
+    EXPECT_EQ(input.GetAxisRaw("Mouse ScrollWheel"), -1.0f);  // toward the user
+    std::string error;
+    EXPECT_FALSE(input.InjectWheel({0.0f, std::nanf("")}, &error));
+    EXPECT_NE(error.find("wheel"), std::string::npos) << error;
 }
 
 TEST(Axes, ButtonsOfTheDefaultMap) {

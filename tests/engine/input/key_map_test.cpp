@@ -20,6 +20,10 @@ TEST(KeyMap, DefaultTableParsesWithTheDocumentedBindings) {
     ASSERT_TRUE(map->Find("Mouse X"));
     EXPECT_EQ(map->Find("Mouse X")->source, AxisSource::MouseX);
     EXPECT_EQ(map->Find("Mouse Y")->source, AxisSource::MouseY);
+    ASSERT_TRUE(map->Find("Mouse ScrollWheel"));
+    EXPECT_EQ(map->Find("Mouse ScrollWheel")->source, AxisSource::MouseWheel);
+    ASSERT_TRUE(map->Find("Orbit"));
+    EXPECT_EQ(map->Find("Orbit")->positive, (std::vector<Key>{Key::Mouse1}));
     EXPECT_EQ(map->Find("Jump")->positive, (std::vector<Key>{Key::Space}));
     EXPECT_EQ(map->Find("Run")->positive, (std::vector<Key>{Key::LeftShift}));
     EXPECT_EQ(map->Find("jump"), nullptr);  // names are case-sensitive
@@ -47,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRow{"empty_alternative", {{"Fire1", "Mouse0, "}}, "empty binding"},
                       BadRow{"three_keys_in_a_pair", {{"Turn", "Q/E/R"}}, "Q/E/R"},
                       BadRow{"mouse_mixed_with_keys", {{"Look", "MouseX, A"}}, "MouseX"},
+                      BadRow{"wheel_mixed_with_keys", {{"Zoom", "Q/E, MouseWheel"}}, "MouseWheel"},
                       BadRow{"repeated_name", {{"Jump", "Space"}, {"Jump", "Return"}}, "twice"},
                       BadRow{"nameless_row", {{"", "Space"}}, "without a name"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });

@@ -331,7 +331,8 @@ TEST(NavCrowdLongPath, FollowsPathsLongerThanOneCorridor) {
 }
 
 // Outside the detail area agents walk their paths on their own: still around the wall, at
-// their speed, stopping and resuming, and handed back to dtCrowd when the area reaches them.
+// their speed (over the two updates in which each takes one step), stopping and resuming, and
+// handed back to dtCrowd when the area reaches them.
 TEST_F(NavCrowdTest, AgentsOutsideTheDetailAreaStillFollowTheirPaths) {
     AgentParams params;
     params.speed = 2.0f;
@@ -340,14 +341,15 @@ TEST_F(NavCrowdTest, AgentsOutsideTheDetailAreaStillFollowTheirPaths) {
     crowd_->SetDestination(id, target);
     crowd_->SetDetailArea({-100.0f, 0.0f, -100.0f}, 10.0f);  // nobody in it
     float fastest = 0.0f;
-    glm::vec3 last = Pos(id);
+    glm::vec3 last = Pos(id), before_last = last;
     bool held = false;
     const int frames = Run(
         600, [&] { return Flat(Pos(id), target) < 0.3f; },
         [&] {
             const glm::vec3 p = Pos(id);
             EXPECT_FALSE(p.x > test::kWallWestEnd - 0.1f && std::abs(p.z) < 0.3f) << p.x << ", " << p.z;
-            fastest = std::max(fastest, Flat(p, last) / kDt);
+            fastest = std::max(fastest, Flat(p, before_last) / (2.0f * kDt));
+            before_last = last;
             last = p;
             if (!held && std::abs(p.z) < 0.5f && p.x < test::kWallWestEnd) {
                 held = true;
@@ -356,7 +358,7 @@ TEST_F(NavCrowdTest, AgentsOutsideTheDetailAreaStillFollowTheirPaths) {
                 for (int i = 0; i < 10; ++i) crowd_->Update(kDt);
                 EXPECT_LT(Flat(Pos(id), p), 1e-3f);
                 crowd_->Resume(id);
-                last = Pos(id);
+                last = before_last = Pos(id);
             }
         });
     EXPECT_GT(frames, 0);
@@ -369,6 +371,59 @@ TEST_F(NavCrowdTest, AgentsOutsideTheDetailAreaStillFollowTheirPaths) {
     Run(40, [] { return false; });
     crowd_->SetDetailArea(glm::vec3(0.0f), 100.0f);
     EXPECT_TRUE(Reaches(id, {5.0f, 0.0f, -5.0f}, 600));
+}
+
+// Far from the detail area, at a run and at the game's 10 frames per second: a hairpin around
+// the wall's end (a stair landing, a doorway) and a seat-like destination inside an obstacle
+// next to the mesh are reached about as soon as the path's length allows, and the agent ends
+// within the persons' arrival distance (1) of a seat; one crossing the area on the way (in
+// full detail around the wall's end) arrives too. Changing mode makes no jump: no two updates
+// move an agent further than its speed allows in three (a far agent steps every other update,
+// by the time since its last step, so it may stand one update behind).
+TEST_F(NavCrowdTest, FarAgentsTakeHairpinsAndReachSeatLikeDestinations) {
+    struct Case {
+        const char* name;
+        float speed, dt;
+        glm::vec3 start, destination;
+        float area_radius;  // around the wall's west end; 0: nobody in the area
+    };
+    const Case cases[] = {
+        {"hairpin at a walk, 20 updates a second", 2.0f, 0.05f, {-3, 0, -1.5f}, {-3, 0, 1.5f}, 0},
+        {"hairpin at a run, 10 updates a second", 6.0f, 0.1f, {-3, 0, -1.5f}, {-3, 0, 1.5f}, 0},
+        {"hairpin at a jog, from further east", 4.0f, 0.1f, {-2.5f, 0, -1.5f}, {-3, 0, 1.5f}, 0},
+        {"seat in the wall at a run", 6.0f, 0.1f, {-3, 0, -1.5f}, {-3, 0.5f, 0.3f}, 0},
+        {"seat across the floor at a run", 6.0f, 0.1f, {8, 0, -8}, {8, 0.5f, 0.3f}, 0},
+        {"seat across the floor, through the area", 2.0f, 0.1f, {8, 0, -8}, {8, 0.5f, 0.3f}, 3},
+    };
+    for (const Case& c : cases) {
+        if (c.area_radius > 0) crowd_->SetDetailArea({test::kWallWestEnd, 0.0f, 0.0f}, c.area_radius);
+        else crowd_->SetDetailArea({-100.0f, 0.0f, -100.0f}, 10.0f);
+        const NavPath path = mesh_->FindPath(c.start, c.destination);
+        ASSERT_EQ(path.status, PathStatus::Complete) << c.name;
+        float length = 0.0f;
+        for (std::size_t i = 1; i < path.points.size(); ++i) length += glm::distance(path.points[i - 1], path.points[i]);
+        AgentParams params;
+        params.speed = c.speed;
+        const AgentId id = crowd_->Add(c.start, params);
+        crowd_->SetDestination(id, c.destination);
+        // The time the path takes at full speed, plus the start and a second to spare.
+        const int allowed = int((length / c.speed + c.speed / params.acceleration + 1.0f) / c.dt);
+        int frames = 0;
+        float longest_step = 0.0f;
+        glm::vec3 last = Pos(id), before_last = last;
+        while (frames < allowed && Flat(Pos(id), path.points.back()) > 0.05f) {
+            crowd_->Update(c.dt);
+            longest_step = std::max(longest_step, Flat(before_last, Pos(id)));
+            before_last = last;
+            last = Pos(id);
+            ++frames;
+        }
+        EXPECT_LT(frames, allowed) << c.name << ": at " << Pos(id).x << ", " << Pos(id).z << " after " << frames
+                                   << " updates";
+        EXPECT_LT(glm::distance(Pos(id), c.destination), 1.0f) << c.name;
+        EXPECT_LE(longest_step, 3.0f * c.speed * c.dt * 1.02f) << c.name;
+        crowd_->Remove(id);
+    }
 }
 
 }  // namespace

@@ -81,6 +81,18 @@ TEST(WindowInput, MouseIsPointerZeroWithButtonNumbers) {
     EXPECT_EQ(std::get<PointerEvent>(out[3]).button, 2);
 }
 
+TEST(WindowInput, TheWheelTurnsAsItCameAndAStillOneIsDropped) {
+    WindowInputBridge bridge;
+    std::vector<InputEvent> out;
+    WindowEvent wheel = Mouse(WindowEventType::MouseWheel, render::MouseButton::None, {10, 20});
+    wheel.delta = {0.0f, -1.5f};
+    bridge.Translate(wheel, out);
+    wheel.delta = {0.0f, 0.0f};
+    bridge.Translate(wheel, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(std::get<WheelEvent>(out[0]).delta, glm::vec2(0.0f, -1.5f));
+}
+
 TEST(WindowInput, FingersBecomeTouchesWithTheirOwnSmallIds) {
     WindowInputBridge bridge;
     std::vector<InputEvent> out;

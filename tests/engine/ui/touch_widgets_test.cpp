@@ -130,6 +130,48 @@ TEST_F(TouchWidgets, DragAreaAnswersToTheMouseInReferenceUnits) {
     EXPECT_FALSE(drag->pressed());
 }
 
+TEST_F(TouchWidgets, DragAreaFollowsItsMouseButtonAnywhereAndStandsStillWhilePinched) {
+    // Off by default: neither the right button nor a second finger changes the drag.
+    ASSERT_TRUE(input.InjectPointer(PointerPhase::Down, {100, 100}, 1));
+    Frame();
+    Mouse(PointerPhase::Move, {130, 90});
+    Frame();
+    ExpectVec(drag->value(), {0, 0}, "right button, off");
+    drag->mouseButton = 1;
+    Mouse(PointerPhase::Move, {150, 100});  // over the stick's side of the screen
+    Frame();
+    ExpectVec(drag->value(), {20, -10}, "right button held");
+    EXPECT_FALSE(drag->pressed());
+    ASSERT_TRUE(input.InjectPointer(PointerPhase::Up, {150, 100}, 1));
+    Frame();
+    Mouse(PointerPhase::Move, {170, 100});
+    Frame();
+    ExpectVec(drag->value(), {0, 0}, "right button released");
+
+    struct Case {
+        bool still;
+        Vec2 whilePinched;
+    } cases[] = {{false, {20, 0}}, {true, {0, 0}}};
+    for (const Case& c : cases) {
+        drag->stillWhilePinched = c.still;
+        Touch(1, PointerPhase::Down, {900, 300});
+        Frame();
+        Touch(2, PointerPhase::Down, {1000, 300});
+        Frame();
+        Touch(1, PointerPhase::Move, {920, 300});
+        Touch(2, PointerPhase::Move, {1020, 300});
+        Frame();
+        ExpectVec(drag->value(), c.whilePinched, c.still ? "pinch, still" : "pinch, turning");
+        Touch(2, PointerPhase::Up, {1020, 300});
+        Frame();
+        Touch(1, PointerPhase::Move, {950, 300});
+        Frame();
+        ExpectVec(drag->value(), {30, 0}, "second finger lifted");
+        Touch(1, PointerPhase::Up, {950, 300});
+        Frame();
+    }
+}
+
 TEST_F(TouchWidgets, PadRaisesItsValueToLiveListenersOnly) {
     std::vector<Vec2> heard;
     GameObject& listener_object = engine.scene().CreateObject("Listener");

@@ -118,8 +118,10 @@ TEST_F(FrontScenes, EveryTextFitsAndEveryRectangleIsOnTheScreenAtEverySizeInBoth
                     if (!t || t->text.empty()) continue;
                     ++texts;
                     const std::string what = r->gameObject().Path() + " '" + t->text + "' (" + where + ")";
-                    if (t->wrap) EXPECT_LE(t->preferredHeight(), r->rect.w + 0.5f) << what;
-                    else EXPECT_LE(t->preferredWidth(), r->rect.z + 0.5f) << what;
+                    EXPECT_LE(t->preferredHeight(), r->rect.w + 0.5f) << what;
+                    if (!t->wrap) {
+                        EXPECT_LE(t->preferredWidth(), r->rect.z + 0.5f) << what;
+                    }
                     // Readable: the glyphs at least 12 pixels on the screen.
                     ASSERT_GT(r->rect.z, 0.0f) << what;
                     EXPECT_GE(float(t->fontSize) * s.z / r->rect.z, 12.0f) << what;

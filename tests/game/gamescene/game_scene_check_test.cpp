@@ -273,13 +273,29 @@ TEST_F(GameSceneCheck, ThePlayerCarriesAModelForEverySelectableCharacterAndEachC
         EXPECT_TRUE(numbers.count(n)) << "no model for character " << n;
     for (GameObject* m : models) EXPECT_NE(m->GetComponent<Animator>(), nullptr) << m->Path();
 
-    // The walking camera follows the player; the three others are there for riding and inside.
+    // The walking camera stands free and its orbit controller keeps it behind the player (so
+    // walls stop it); the three others ride along as the player's children, for riding and
+    // inside.
     for (const Ref<GameObject>* cam : {&pmc.mainCamera, &pmc.mainCameraBike, &pmc.mainCameraCar, &pmc.mainCameraInner}) {
         ASSERT_TRUE(*cam);
-        EXPECT_EQ((*cam)->parent(), &pmc.gameObject()) << (*cam)->Path();
+        if (cam == &pmc.mainCamera) {
+            EXPECT_NE((*cam)->parent(), &pmc.gameObject()) << (*cam)->Path();
+            EXPECT_EQ((*cam)->tag(), "MainCamera");
+        } else {
+            EXPECT_EQ((*cam)->parent(), &pmc.gameObject()) << (*cam)->Path();
+        }
         if (Registered("Camera")) {
             EXPECT_NE(ComponentNamed(**cam, "Camera"), nullptr) << (*cam)->Path();
         }
+    }
+    if (Registered("CameraController")) {
+        const GameObject* area = scene().FindPath("Canvases/CanvasUI/TurnArea");
+        ASSERT_NE(area, nullptr);
+        const Component* orbit = ComponentNamed(*area, "CameraController");
+        ASSERT_NE(orbit, nullptr);
+        EXPECT_EQ(FieldValue(*orbit, "player"), pmc.gameObject().Path());
+        EXPECT_EQ(FieldValue(*orbit, "drivesItself"), true) << "no drag pad steps it in this scene";
+        EXPECT_EQ(FieldValue(*orbit, "followHeading"), true);
     }
     EXPECT_EQ(pmc.mainCamera.Get(), director().mainCamera.Get());
     EXPECT_EQ(pmc.mainCameraInner.Get(), director().mainCameraInner.Get());

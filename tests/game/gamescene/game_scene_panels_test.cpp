@@ -22,6 +22,7 @@
 #include "game/director/message_data.h"
 #include "game/frontend/captions.h"
 #include "game/persons/person.h"
+#include "game/player/action_event_object.h"
 #include "game/player/player_move_controller.h"
 #include "tests/game/gamescene/game_scene_file.h"
 #include "tests/game/language_words.h"
@@ -119,9 +120,8 @@ protected:
         for (Text* t : panel.GetComponentsInChildren<Text>()) {
             if (t->text.empty()) continue;
             const Vec4 r = t->gameObject().GetComponent<UiRect>()->rect;
-            if (t->wrap) {
-                EXPECT_LE(t->preferredHeight(), r.w + 0.5f) << t->gameObject().Path() << " '" << t->text << "' (" << where << ")";
-            }
+            // Its lines' height, one line or wrapped (a script's line is taller than its font size).
+            EXPECT_LE(t->preferredHeight(), r.w + 0.5f) << t->gameObject().Path() << " '" << t->text << "' (" << where << ")";
             // A word longer than the line still overflows a wrapped text, so widths are checked too.
             const float widest = t->wrap ? r.z : t->preferredWidth();
             EXPECT_LE(widest, r.z + 0.5f) << t->gameObject().Path() << " '" << t->text << "' (" << where << ")";
@@ -288,6 +288,35 @@ TEST_F(GameScenePanels, TheLanguageSwitchRelabelsTheOpenInformationPanelWithItsP
         for (const Ref<Text>* label : {&p.textTargetPersonHp, &p.textTargetPersonToilet, &p.textTargetPersonFriendship})
             EXPECT_NE((*label)->text.back(), ':') << (*label)->text << " has lost its figure";
     }
+}
+
+// An action point's comment, shown by the point's own trigger (through the director) or by the
+// player's, is its caption in the chosen language, and follows a switch while it is shown; a
+// comment that names no caption shows as it is.
+TEST_F(GameScenePanels, ActionPointCommentsShowInTheChosenLanguageOnly) {
+    const std::vector<ActionEventObject*> points = engine.scene().FindComponents<ActionEventObject>(true);
+    ASSERT_GE(points.size(), 10u);
+    for (int language : {1, 0}) {
+        Click("Canvases/CanvasMenu/Window/Settings/ButtonLanguage");
+        ASSERT_EQ(player().iLanguage, language);
+        for (const ActionEventObject* point : points) {
+            const std::string where = point->gameObject().Path() + ", language " + std::to_string(language);
+            director().DisplayComment(point->message);
+            const std::string shown = director().textComment->text;
+            EXPECT_FALSE(shown.empty() || shown == point->message) << where << " '" << shown << "'";
+            EXPECT_FALSE(OfTheOtherLanguage(shown, language)) << where << " '" << shown << "'";
+            player().ShowComment(point->message);
+            EXPECT_EQ(player().textComment->text, shown) << where;
+        }
+    }
+    // Shown while the language switches: it follows; a plain comment stays as it is.
+    director().DisplayComment(points[0]->message);
+    Click("Canvases/CanvasMenu/Window/Settings/ButtonLanguage");
+    EXPECT_EQ(director().textComment->text, CaptionOrText(points[0]->message, 1));
+    EXPECT_TRUE(HasJapanese(director().textComment->text));
+    director().DisplayComment("plain words, no caption");
+    Click("Canvases/CanvasMenu/Window/Settings/ButtonLanguage");
+    EXPECT_EQ(director().textComment->text, "plain words, no caption");
 }
 
 // Escape closes the panel in front, then the one behind; with none open it changes nothing.

@@ -69,6 +69,28 @@ TEST(PersonBubble, SpeaksTheLanguageOfThePlayerAndNothingForAnyOther) {
     }
 }
 
+// A shown name plate follows the player's language at once; a hidden one stays hidden and is
+// labelled in the language of the moment it is shown again.
+TEST(PersonNamePlate, FollowsTheLanguageSwitchWhileShownAndStaysHiddenWhenClosed) {
+    SchoolScene school;
+    Person& p = school.AddPerson({"Student"});
+    school.Tick();
+    EXPECT_EQ(NamePlateOf(p).text, "Student EN");
+    school.player->iLanguage = 1;
+    school.Tick();
+    EXPECT_EQ(NamePlateOf(p).text, "Student JP");
+    school.player->iLanguage = 2;  // no such language: the plate keeps its text
+    school.Tick();
+    EXPECT_EQ(NamePlateOf(p).text, "Student JP");
+
+    p.CloseName();
+    school.player->iLanguage = 0;
+    school.Tick();
+    EXPECT_FALSE(NamePlateOf(p).gameObject().activeSelf());
+    p.DisplayName();
+    EXPECT_EQ(NamePlateOf(p).text, "Student EN");
+}
+
 TEST(PersonSwimRoute, StartsTowardWaypointZeroOnTwoAndWaypointTwoOnThree) {
     struct Case {
         int waypoints;

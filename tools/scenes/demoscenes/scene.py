@@ -32,7 +32,7 @@ CONTROLLER_TRANSITIONS = [
 ]
 
 
-def _pieces(content):
+def pieces(content):
     """The showcase's nodes (as JSON) and the bounds (lo, hi) of its pieces."""
     registry = BoxRegistry()
     Node.registry = registry
@@ -110,12 +110,29 @@ def _sign(reg, name, position):
 
 
 def build_scene(reg, name, content, switcher, camera):
-    pieces, lo, hi = _pieces(content)
-    _set_player(pieces)
-    cx, cz = (lo[0] + hi[0]) / 2, (lo[2] + hi[2]) / 2
+    showcase, lo, hi = pieces(content)
+    _set_player(showcase)
+    cx = (lo[0] + hi[0]) / 2
     size = max(hi[0] - lo[0], hi[2] - lo[2])
     front = lo[2] - 3.0  # the character waits in front (south) of the showcase
     cam_back = max(6.0, size * 0.6)
+    ground, sun = ground_and_sun(reg, lo, hi)
+    return {"format": 1, "name": name, "objects": [
+        obj("SceneSwitcher", reg.component(switcher, {})),
+        ground,
+        sun,
+        showcase,
+        _character(reg, (cx, -0.2, front)),
+        _camera(reg, camera, (cx, 1.6 + size * 0.18, front - cam_back), 0),
+        _sign(reg, name, (cx, 3.0, front)),
+        _help(reg, name, switcher),
+    ]}
+
+
+def ground_and_sun(reg, lo, hi):
+    """A lawn under the showcase, wide around it, and the sun."""
+    cx, cz = (lo[0] + hi[0]) / 2, (lo[2] + hi[2]) / 2
+    size = max(hi[0] - lo[0], hi[2] - lo[2])
     ground = obj("Ground",
                  reg.component("MeshRenderer", {"mesh": "Box", "color": [0.45, 0.58, 0.38, 1], "castShadows": False}),
                  reg.component("BoxCollider", {"isStatic": True}),
@@ -125,13 +142,4 @@ def build_scene(reg, name, content, switcher, camera):
                                                  "shadowDistance": 80}),
               reg.component("RenderSettings", {"fog": True, "fogColor": [0.62, 0.75, 0.9], "fogStart": 150, "fogEnd": 500}),
               rotation=(50, -30, 0))
-    return {"format": 1, "name": name, "objects": [
-        obj("SceneSwitcher", reg.component(switcher, {})),
-        ground,
-        sun,
-        pieces,
-        _character(reg, (cx, -0.2, front)),
-        _camera(reg, camera, (cx, 1.6 + size * 0.18, front - cam_back), 0),
-        _sign(reg, name, (cx, 3.0, front)),
-        _help(reg, name, switcher),
-    ]}
+    return ground, sun

@@ -1,7 +1,8 @@
 """CharacterSelectScene: the five playable characters on a stage in the schoolyard, one shown
-at a time, each the game's own procedural model in its colours; previous / next arrows, the
-start button, the loading canvas (bar at the load's progress), the second loading panel with
-its percent text, the cross-promotion panel and room for the banner at the top centre."""
+at a time, each the game's own procedural model in its colours; previous / next arrows (the
+arrow keys, a controller's d-pad or shoulders), the start button (Return, a controller's A or
+Start), the loading canvas (bar at the load's progress), the second loading panel with its
+percent text, the cross-promotion panel and room for the banner at the top centre."""
 
 from gamescene import player as game_player
 from gamescene.looks import figure
@@ -9,7 +10,7 @@ from gamescene.nodes import obj
 from gamescene.ui import BOTTOM, CENTER, INK, LEFT, RIGHT, TOP, WHITE, canvas, fill, image, label, rect, text
 
 from . import backdrop
-from .widgets import ARROW_COLOR, big_button, promotion_panel
+from .widgets import ARROW_COLOR, big_button, promotion_panel, shortcut
 
 MANAGER = "CharacterSelectManager"
 SELECTABLE = range(5)  # CharacterNames: Vuz 0, Riraro 1, Zevovo 2, Rizize 3, Radud 4
@@ -56,9 +57,9 @@ def _bar(reg, name, r):
 
 def _carousel(reg):
     m = lambda op: reg.binding(MANAGER, MANAGER, op)  # noqa: E731
-    arrow = lambda name, glyph, anchor, x, op: obj(  # noqa: E731
+    arrow = lambda name, glyph, anchor, x, op, button: obj(  # noqa: E731
         name, rect(anchor, (x, 20), (120, 150)), image(ARROW_COLOR),
-        reg.component("Button", {"onClick": [b for b in [m(op)] if b]}),
+        reg.component("Button", {"onClick": [b for b in [m(op)] if b]}), shortcut(reg, button),
         children=[obj("Label", fill(), text(glyph, 72, INK, "MiddleCenter", wrap=False))])
     heading = obj("Heading", rect(TOP, (0, -62), (620, 64), pivot=(0.5, 1)), image(SHADE, raycast=False), children=[
         label("Text", None, fill(10, 4, 10, 4), 36, WHITE, "MiddleCenter", wrap=False, registry=reg,
@@ -71,9 +72,10 @@ def _carousel(reg):
     ])
     return canvas("CanvasUI", 0, [
         heading,
-        arrow("ButtonPrev", "◀", LEFT, 28, "ButtonPrev"),
-        arrow("ButtonNext", "▶", RIGHT, -28, "ButtonNext"),
-        big_button(reg, "ButtonStart", "Start", rect(BOTTOM, (0, 40), (320, 110)), [m("ButtonStart")]),
+        arrow("ButtonPrev", "◀", LEFT, 28, "ButtonPrev", "Previous"),
+        arrow("ButtonNext", "▶", RIGHT, -28, "ButtonNext", "Next"),
+        big_button(reg, "ButtonStart", "Start", rect(BOTTOM, (0, 40), (320, 110)), [m("ButtonStart")],
+                   button="Submit"),
         loading_ui,
     ])
 
@@ -81,7 +83,7 @@ def _carousel(reg):
 def _now_loading(reg):
     return canvas("CanvasNowLoading", 10, [
         obj("Shade", fill(), image([0.05, 0.07, 0.12, 0.8])),
-        label("Text", None, rect(CENTER, (0, 20), (700, 60)), 44, WHITE, "MiddleCenter", wrap=False, registry=reg,
+        label("Text", None, rect(CENTER, (0, 20), (700, 70)), 44, WHITE, "MiddleCenter", wrap=False, registry=reg,
               key="NowLoading"),
         _bar(reg, "SliderNowLoading", rect(CENTER, (0, -80), (700, 28))),
     ], active=False)

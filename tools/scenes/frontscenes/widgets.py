@@ -18,10 +18,17 @@ PANEL_COLOR = [0.1, 0.12, 0.2, 0.82]
 ENTRY_COLOR = [0.97, 0.97, 1, 0.95]
 
 
-def big_button(reg, name, key, r, bindings, color=START_COLOR, ink=INK, size=52):
-    """A big button with the caption `key` of the caption table, in one line."""
+def shortcut(reg, button):
+    """The key-map button (keys, controller buttons) that clicks the button it sits on."""
+    return reg.component("ButtonShortcut", {"button": button})
+
+
+def big_button(reg, name, key, r, bindings, color=START_COLOR, ink=INK, size=52, button=None):
+    """A big button with the caption `key` of the caption table, in one line; `button` names the
+    key-map button that clicks it too."""
     kept = [b for b in bindings if b is not None]
-    return obj(name, r, image(color), reg.component("Button", {"onClick": kept} if kept else {}), children=[
+    extra = [shortcut(reg, button)] if button else []
+    return obj(name, r, image(color), reg.component("Button", {"onClick": kept} if kept else {}), *extra, children=[
         label("Label", None, fill(6, 4, 6, 4), size, ink, "MiddleCenter", wrap=False, registry=reg, key=key)])
 
 

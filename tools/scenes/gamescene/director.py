@@ -1,5 +1,6 @@
 """"Root" with the director and the weapon holder; "PlaceInfo"; "MessageData"."""
 
+from .camera import MAIN_CAMERA
 from .nodes import obj
 from .props import weapon_holder
 
@@ -15,7 +16,7 @@ def root(reg, ui, world, students, teachers, police):
         "textComment": ui["textComment"], "textTime": ui["textTime"],
         "schoolInternal": world["schoolInternal"], "schoolOutside": world["schoolOutside"],
         "chairObjects": "ChairObjects",
-        "mainCamera": "PlayerGroup/Player/MainCamera", "mainCameraBike": "PlayerGroup/Player/MainCameraBike",
+        "mainCamera": MAIN_CAMERA, "mainCameraBike": "PlayerGroup/Player/MainCameraBike",
         "mainCameraCar": "PlayerGroup/Player/MainCameraCar", "mainCameraInner": "PlayerGroup/Player/MainCameraInner",
         "policePersonList": [f"Persons/Police/{n['name']}" for n in police],
         "studentPersonList": [f"Persons/Students/{n['name']}" for n in students],

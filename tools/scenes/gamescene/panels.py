@@ -14,6 +14,7 @@
 """
 
 from . import texts
+from .camera import orbit_camera, turn_area_fields
 from .nodes import obj
 from .ui import (ACCENT, BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, BUTTON, CENTER, CLEAR, DIM, INK, LEFT, PANEL, RIGHT, TOP,
                  TOP_LEFT, TOP_RIGHT, WHITE, button, canvas, fill, image, label, rect, text)
@@ -62,10 +63,11 @@ class Panels:
             faces.append(button(self.reg, "Button" + name, name, rect(BOTTOM_RIGHT, pos, (86, 86), pivot=(0.5, 0.5)),
                                 [self.player(op)], 34, FACE_COLORS[name], WHITE, shortcut="Button " + name))
         kids = [
-            # Under everything else: the right side of the screen turns the player.
+            # Under everything else: the right side of the screen turns the player and orbits and
+            # zooms the camera (gamescene/camera.py).
             obj("TurnArea", {"type": "UiRect", "fields": {"anchorMin": [0.4, 0], "anchorMax": [1, 1], "pivot": [0.5, 0],
                                                           "anchoredPosition": [0, 0], "sizeDelta": [0, -80]}},
-                self.reg.component("TouchDragArea")),
+                self.reg.component("TouchDragArea", turn_area_fields()), orbit_camera(self.reg)),
             status,
             label("TextFps", "", rect(TOP_LEFT, (16, -126), (200, 24)), 16),
             clock,
@@ -147,7 +149,9 @@ class Panels:
             "textRewardAd": f"{p}/Settings/ButtonRewardAd/Label",
             "textSave": f"{p}/Settings/ButtonSave/Label",
         })
-        return canvas("CanvasMenu", 10, [obj("Backdrop", fill(), image(DIM)), window], active=False)
+        # A controller's d-pad and A choose among the buttons (the backdrop covers the main panel).
+        return canvas("CanvasMenu", 10, [obj("Backdrop", fill(), image(DIM)), window], active=False,
+                      comps=[self.reg.component("FocusScope", {})])
 
     # ---- command menu -------------------------------------------------------------------------
 
@@ -159,7 +163,7 @@ class Panels:
             kids.append(button(self.reg, f"Command{i}", None, rect(TOP_LEFT, (20 + col * 266, -64 - row * 74), (254, 64)),
                                [self.gm("ExecuteCommand", i)], 18, key=f"Command{i}"))
         self.refs["canvasCommandMenu"] = f"{ROOT}/CanvasCommandMenu"
-        return canvas("CanvasCommandMenu", 11, [
+        return canvas("CanvasCommandMenu", 11, comps=[self.reg.component("FocusScope", {})], children=[
             obj("Backdrop", fill(), image(DIM)),
             obj("Window", rect(CENTER, (0, 0), (560, 400)), image(PANEL), children=kids),
         ], active=False)
@@ -170,8 +174,11 @@ class Panels:
         p = f"{ROOT}/CanvasPersonInfo"
         names = ["Info", "Name", "No", "Hp", "Money", "Toilet", "Friendship", "Relationship"]
         # The captions stand until the information panel shows a person. Below the player's
-        # status and frame rate (which end 150 units down), one line each.
-        lines = [label(f"TextTargetPerson{n}", None, rect(TOP_LEFT, (18, -8 - 38 * i), (364, 36)), 26 if i == 0 else 19,
+        # status and frame rate (which end 150 units down), one line each; the title's line is
+        # taller, room for a Japanese line at its size.
+        lines = [label(f"TextTargetPerson{n}", None,
+                       rect(TOP_LEFT, (18, -8 - 38 * i - (6 if i else 0)), (364, 42 if i == 0 else 36)),
+                       26 if i == 0 else 19,
                        wrap=False, registry=self.reg, key=("InfoTitle" if n == "Info" else "Info" + n))
                  for i, n in enumerate(names)]
         info = obj("Info", rect(TOP_LEFT, (16, -156), (400, 380)), image(PANEL), children=lines + [
@@ -199,15 +206,17 @@ class Panels:
             obj("Backdrop", fill(), image([0.05, 0, 0, 0.75])),
             label("Title", None, rect(CENTER, (0, 110), (700, 110), pivot=(0.5, 0.5)), 72, [0.95, 0.2, 0.2, 1],
                   "MiddleCenter", registry=self.reg, key="GameOver"),
+            # A controller answers with its face buttons: A the highlighted continue, B the title,
+            # X and Y the videos (the main panel's A..Y are under the backdrop meanwhile).
             button(self.reg, "ButtonTitle", None, rect(CENTER, (-170, -60), (300, 80), pivot=(0.5, 0.5)),
-                   [self.gm("GoTitle")], 24, key="ToTitle"),
+                   [self.gm("GoTitle")], 24, key="ToTitle", shortcut="Button B"),
             button(self.reg, "ButtonContinue", None, rect(CENTER, (170, -60), (300, 80), pivot=(0.5, 0.5)),
-                   [self.gm("PushContinueButton")], 24, ACCENT, WHITE, key="ContinueAd"),
+                   [self.gm("PushContinueButton")], 24, ACCENT, WHITE, key="ContinueAd", shortcut="Button A"),
             # Service B's videos: a continue, and 1000 yen (which also continues when no video plays).
             button(self.reg, "ButtonRestartAd", None, rect(CENTER, (-170, -160), (300, 80), pivot=(0.5, 0.5)),
-                   [self.gm("RestartAd")], 24, key="ContinueVideo"),
+                   [self.gm("RestartAd")], 24, key="ContinueVideo", shortcut="Button X"),
             button(self.reg, "ButtonCoinGet", None, rect(CENTER, (170, -160), (300, 80), pivot=(0.5, 0.5)),
-                   [self.gm("ShowRewardedCoinGet")], 24, key="CoinVideo"),
+                   [self.gm("ShowRewardedCoinGet")], 24, key="CoinVideo", shortcut="Button Y"),
         ], active=False)
 
     def shop(self, name, ref, title, items, close_op):

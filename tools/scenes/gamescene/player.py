@@ -3,12 +3,15 @@ physics body, its vehicle sensor, and the four cameras.
 
 The scene uses the stick scheme (NewJoystick): the movement stick sets the body's
 velocity and turns the model, the turn drag area turns the player (until the physics
-body can be loaded, the keyboard walker moves the player instead); the cameras are
-children of the player, so the walking camera follows it and turns with it, and a
-ridden bike or car (hung under VehicleMount) carries them along.
+body can be loaded, the keyboard walker moves the player instead). The walking camera
+("MainCamera") stands beside the player under PlayerGroup: its orbit controller
+(gamescene/camera.py) keeps it behind the player and its mover stops it at walls. The
+other cameras are children of the player, so a ridden bike or car (hung under
+VehicleMount) carries them along.
 """
 
 from . import places
+from .camera import MAIN_CAMERA, walking_camera_pose
 from .jsonfmt import vec
 from .layers import LAYER_PLAYER
 from .looks import figure
@@ -18,6 +21,8 @@ from .props import weapon_list
 PLAYER = "PlayerGroup/Player"
 START = (35.0, -0.1, 112.0)  # the school approach, facing the main entrance
 START_HEADING = 180
+# Full crowd detail this far around the player (units); the town is 400 x 550.
+DETAIL_RADIUS = 60
 
 MODEL_STATES = ["Idle", "Walk", "Run", "Sit", "Kick", "Punch", "Damage", "Down", "Die", "Greet", "Greet_01",
                 "Refuse_01", "ShakeHand", "HandsShake", "Kiss", "Hug", "Gun_Run", "Gun_walk", "Gun_Shot",
@@ -72,7 +77,7 @@ def _camera(reg, name, position, pitch, fov):
 
 
 def player_group(reg, ui):
-    cams = [f"{PLAYER}/{name}" for name, *_ in CAMERAS]
+    cams = [MAIN_CAMERA if name == "MainCamera" else f"{PLAYER}/{name}" for name, *_ in CAMERAS]
     fields = {
         "iNormalCharacterNo": NORMAL_CHARACTER, "iSelectedCharacterNo": SELECTED_BY_DEFAULT,
         "characterList": [f"{PLAYER}/Models/Model{n}" for n, _ in MODELS],
@@ -104,6 +109,9 @@ def player_group(reg, ui):
         None if reg.has("PhysicsBody") else reg.component("PlayerMove", WALKER),
         reg.component("CapsuleCollider", {"radius": 0.35, "height": 1.7, "center": [0, 0.85, 0],
                                           "layer": LAYER_PLAYER}),
+        # Persons near the player walk as a crowd that avoids each other; far ones just follow
+        # their paths (cheaper, and out of sight behind the fog).
+        reg.component("NavDetailArea", {"radius": DETAIL_RADIUS}),
         tag="Player", position=START, rotation=(0, START_HEADING, 0),
         children=[
             obj("Models", children=[_model(reg, n, c) for n, c in MODELS]),
@@ -114,6 +122,10 @@ def player_group(reg, ui):
                                                  "layer": LAYER_PLAYER}),
                 reg.component("PlayerSensor", note="the vehicle sensor is a tagged object without its behaviour"),
                 tag="PlayerSensor"),
-        ] + [_camera(reg, *c) for c in CAMERAS])
-    return obj("PlayerGroup", children=[player])
+        ] + [_camera(reg, *c) for c in CAMERAS if c[0] != "MainCamera"])
+    main = next(c for c in CAMERAS if c[0] == "MainCamera")
+    position, rotation = walking_camera_pose(START, START_HEADING, main[1], main[2])
+    walking = _camera(reg, *main)
+    walking["position"], walking["rotation"] = position, rotation
+    return obj("PlayerGroup", children=[player, walking])
 

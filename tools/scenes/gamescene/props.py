@@ -12,6 +12,7 @@ import programdata
 from . import places
 from .jsonfmt import vec
 from .nodes import obj
+from .ui import caption_en
 
 # Weapon models in the holder, indexed by weapon number: (name, kind, mesh, size, colour).
 WEAPONS = [
@@ -34,13 +35,14 @@ TOILET_SEAT_ENTRIES = [14, 15, 16]
 STANDING_TOILET_ENTRY = 17
 
 # Changing places: (name, clothes kind, position, heading, message). Swimwear on the pool
-# deck, towel and bath in the massage shop, normal clothes back at both.
+# deck, towel and bath in the massage shop, normal clothes back at both. Every message is a key
+# of the game's caption table: the comment box shows it in the chosen language.
 CHANGING = [
-    ("ChangeSwimwear", CLOTH_POOL, (12.5, 4.12, 87.0), 270, "Changing room: swimwear / 更衣室：水着"),
-    ("ChangeBackPool", CLOTH_NORMAL, (12.5, 4.12, 84.0), 270, "Changing room: clothes / 更衣室：服"),
-    ("ChangeBathTowel", CLOTH_BATHTOWEL, (227.0, 0, 121.0), 90, "Bath: towel / 浴場：バスタオル"),
-    ("ChangeBathing", CLOTH_BATHING, (227.0, 0, 124.0), 90, "Bath: bathing / 浴場：入浴"),
-    ("ChangeBackBath", CLOTH_NORMAL, (227.0, 0, 136.5), 90, "Bath: clothes / 浴場：服"),
+    ("ChangeSwimwear", CLOTH_POOL, (12.5, 4.12, 87.0), 270, "CommentSwimwear"),
+    ("ChangeBackPool", CLOTH_NORMAL, (12.5, 4.12, 84.0), 270, "CommentPoolClothes"),
+    ("ChangeBathTowel", CLOTH_BATHTOWEL, (227.0, 0, 121.0), 90, "CommentBathTowel"),
+    ("ChangeBathing", CLOTH_BATHING, (227.0, 0, 124.0), 90, "CommentBathing"),
+    ("ChangeBackBath", CLOTH_NORMAL, (227.0, 0, 136.5), 90, "CommentBathClothes"),
 ]
 
 # Chairs the player sits on, at the town's seats: (name, position, heading)
@@ -82,6 +84,7 @@ def pickups(reg):
 
 def _action_point(reg, name, position, heading, action, message, title, cloth=0, size=(1.0, 1.6, 1.0),
                   mesh=None, tag="ActionObject"):
+    caption_en(message)  # a key the caption table holds, or the run fails here
     fields = {"title": title, "message": message, "iCost": 0, "iActionId": action, "iItemNo": 0, "iShopId": 0,
               "iClothId": cloth, "iVehicleId": 0, "targetPosition": vec(*position),
               "targetRotation": [0, heading, 0]}
@@ -103,10 +106,10 @@ def action_points(reg):
     for i, entry in enumerate(TOILET_SEAT_ENTRIES):
         pos, heading = places.toilet_seat(entry)
         kids.append(_action_point(reg, f"ToiletSeat{i}", pos, heading, ACTION_SIT,
-                                  "Use the toilet with X / Xでトイレ", "Toilet"))
+                                  "CommentToilet", "Toilet"))
     pos, heading = places.toilet_seat(STANDING_TOILET_ENTRY)
     kids.append(_action_point(reg, "StandingToilet", pos, heading, ACTION_TOILET_STAND_PISS,
-                              "Use the urinal with X / Xで小便器", "Urinal"))
+                              "CommentUrinal", "Urinal"))
     # A changing place works by walking in and shows no comment: its volume is not tagged
     # "ActionObject", so only the point's own trigger (which switches the clothes) answers.
     for name, cloth, pos, heading, message in CHANGING:
@@ -118,7 +121,7 @@ def action_points(reg):
 
 
 def chairs(reg):
-    kids = [_action_point(reg, name, pos, heading, ACTION_SIT, "Sit down with X / Xで座る", "Chair",
+    kids = [_action_point(reg, name, pos, heading, ACTION_SIT, "CommentSit", "Chair",
                           mesh=_seat_mesh(reg, [0.55, 0.35, 0.2, 1]))
             for name, pos, heading in CHAIRS]
     return obj("ChairObjects", children=kids)
