@@ -151,7 +151,7 @@ TEST_F(GamepadE2E, TheDPadAndAChooseAmongAPanelsButtons) {
 
 // In the information panel (no backdrop: the main panel's A stays in view) the d-pad moves to
 // an action and A chooses it: the student answers the greeting and the player does not kick.
-// With the panel closed, A kicks again.
+// With the panel closed, A kicks again. A shop answers to the d-pad and A too.
 TEST_F(GamepadE2E, TheDPadAndAChooseAPersonActionWithoutAKick) {
     ASSERT_TRUE(p.started());
     Ok({{"cmd", "load"}, {"scene", "GameScene"}});
@@ -198,6 +198,16 @@ TEST_F(GamepadE2E, TheDPadAndAChooseAPersonActionWithoutAKick) {
     EXPECT_NE(get(kPlayer, "PlayerMoveController", "playerState"), kKick);
     Press("A");
     EXPECT_LT(get(kPlayer, "PlayerMoveController", "lastAttackTime").get<double>(), 1.0) << "A kicks with no panel";
+
+    // A shop is worked the same way: its first item, right to Close, A.
+    Ok({{"cmd", "call"}, {"path", "Root/GameManager"}, {"component", "GameManager"}, {"op", "DisplayCanvasBuyRestrant"},
+        {"args", {true}}});
+    Step(1);
+    ASSERT_TRUE(Shown("Canvases/CanvasBuyRestrant"));
+    Press("Down");
+    Press("Right");
+    Press("A");
+    EXPECT_FALSE(Shown("Canvases/CanvasBuyRestrant")) << "the controller closed the shop";
     EXPECT_EQ(Ok({{"cmd", "quit"}})["ok"], true);
     EXPECT_EQ(p.Finish(), 0);
 }
