@@ -78,7 +78,7 @@ void FocusScope::Focus(Button* button) {
 }
 
 void FocusScope::AfterPointerEvents(const Input& input) {
-    const UiSystem* ui = UiSystem::Existing(*this);
+    UiSystem* ui = UiSystem::Existing(*this);
     if (!ui) return;
     const std::vector<Button*> candidates = Candidates(*ui);
     // Another shown scope above this one with buttons of its own takes the controller.
@@ -117,10 +117,16 @@ void FocusScope::AfterPointerEvents(const Input& input) {
             }
         }
         Focus(best);
+        ui->ClaimButtonDown(m.name);
         break;
     }
+    // The press belongs to the highlight: a shortcut on the same key (the main panel's A
+    // beside a panel without a backdrop) does not click as well. With no highlight it does.
     if (Down(input, kPress))
-        if (Button* b = focused_.Get()) b->Click();
+        if (Button* b = focused_.Get()) {
+            ui->ClaimButtonDown(kPress);
+            b->Click();
+        }
 }
 
 }  // namespace st

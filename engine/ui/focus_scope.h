@@ -7,8 +7,10 @@
 // the panel's top left. The highlight tints the button's Image by focusColor; hiding the
 // panel, or the button leaving the candidates, takes it off again.
 //
-// A panel whose buttons sit beside an uncovered main panel should not be a scope when "Focus
-// Press" also presses a main-panel button there.
+// The keys that moved the highlight or pressed the highlighted button are claimed for the
+// frame (UiSystem::ClaimButtonDown): a ButtonShortcut on the same key, such as the main
+// panel's A beside a panel without a backdrop, does not click as well. Before the first move
+// (no highlight) such a shortcut works as usual.
 #include <vector>
 
 #include "engine/core/behaviour.h"

@@ -225,6 +225,7 @@ GameObject* UiSystem::HitTest(Vec2 p) {
 
 void UiSystem::OnInput() {
     LayoutRoots(LayoutScope::ScreenOnly);
+    claimed_keys_.clear();
     const Input& input = input_.input();
     // Copies: listeners come and go while handlers run; a removed one is skipped.
     const std::vector<UiFrameListener*> listeners = listeners_;
@@ -239,21 +240,43 @@ void UiSystem::OnInput() {
     ClickShortcuts(input);
 }
 
+void UiSystem::ClaimButtonDown(std::string_view name) {
+    const Input& input = input_.input();
+    const AxisBinding* row = input.key_map().Find(name);
+    if (row == nullptr || row->source != AxisSource::Keys) return;
+    for (const std::vector<Key>* keys : {&row->positive, &row->negative})
+        for (Key k : *keys)
+            if (input.GetKeyDown(k) && std::find(claimed_keys_.begin(), claimed_keys_.end(), k) == claimed_keys_.end())
+                claimed_keys_.push_back(k);
+}
+
 void UiSystem::ClickShortcuts(const Input& input) {
     // Most frames no button goes down: look at the widgets only when one did.
     bool any_down = false;
     for (const AxisBinding& row : input.key_map().axes)
         if (row.source == AxisSource::Keys && input.GetButtonDown(row.name)) any_down = true;
     if (!any_down) return;
+    // Down this frame by a key nobody claimed (a row's keys go down only when none was held).
+    const auto down_unclaimed = [&](const AxisBinding& row) {
+        if (!input.GetButtonDown(row.name)) return false;
+        if (claimed_keys_.empty()) return true;
+        for (const std::vector<Key>* keys : {&row.positive, &row.negative})
+            for (Key k : *keys)
+                if (input.GetKeyDown(k) && std::find(claimed_keys_.begin(), claimed_keys_.end(), k) == claimed_keys_.end())
+                    return true;
+        return false;
+    };
     // Nodes are in drawing order, so the last match of a name is the topmost button.
     std::vector<std::pair<std::string, Ref<Button>>> topmost;
     for (const Node& n : nodes_) {
         const ButtonShortcut* shortcut = n.object->GetComponent<ButtonShortcut>();
         if (shortcut == nullptr || !shortcut->enabled() || shortcut->button.empty()) continue;
-        if (!n.object->activeInHierarchy() || !input.key_map().Find(shortcut->button)) continue;
+        if (!n.object->activeInHierarchy()) continue;
+        const AxisBinding* row = input.key_map().Find(shortcut->button);
+        if (row == nullptr) continue;
         Button* button = n.object->GetComponent<Button>();
         if (button == nullptr || !button->IsActiveAndEnabled() || !button->interactable) continue;
-        if (!input.GetButtonDown(shortcut->button)) continue;
+        if (!down_unclaimed(*row)) continue;
         auto it = std::find_if(topmost.begin(), topmost.end(), [&](const auto& t) { return t.first == shortcut->button; });
         if (it == topmost.end()) topmost.emplace_back(shortcut->button, Ref<Button>(button));
         else it->second = Ref<Button>(button);

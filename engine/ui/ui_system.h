@@ -10,7 +10,8 @@
 //   3. pointer events of the mouse (left button, pointer 0) and of every touch (pointer = its
 //      finger id) are routed as pointer_handlers.h describes;
 //   4. frame listeners end their frame (keyboard on the movement stick);
-//   5. key-map buttons that went down click the topmost Button bound to them (button_shortcut.h).
+//   5. key-map buttons that went down click the topmost Button bound to them (button_shortcut.h),
+//      except those pressed only by keys a frame listener claimed in step 4 (ClaimButtonDown).
 // So behaviours read this frame's widget values in FixedUpdate, Update and later.
 //
 // Hit testing: the topmost active object under the point that is a raycast target (an
@@ -23,10 +24,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/input/key.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/ui_draw_list.h"
@@ -98,6 +101,10 @@ public:
     void RemoveCanvas(Canvas& canvas);
     void AddFrameListener(UiFrameListener& listener);
     void RemoveFrameListener(UiFrameListener& listener);
+    // A frame listener that answered the key-map button `name` this frame (a focus scope's
+    // "Focus Press") claims the keys that pressed it: a shortcut those keys alone pressed this
+    // frame does not click, so one press never works two buttons. Unknown names claim nothing.
+    void ClaimButtonDown(std::string_view name);
 
     void OnInput() override;
     void OnSceneUnloading(Scene& scene) override;
@@ -154,6 +161,7 @@ private:
     const Scene* order_scene_ = nullptr;
     std::uint64_t order_hierarchy_version_ = 0;
     std::vector<UiFrameListener*> listeners_;
+    std::vector<Key> claimed_keys_;  // this frame's, see ClaimButtonDown
     std::vector<Node> nodes_;
     std::vector<CanvasPass> passes_;
     std::unique_ptr<PointerRouter> router_;

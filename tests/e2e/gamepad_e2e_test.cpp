@@ -1,6 +1,7 @@
 // A game controller through the built program's driver, as the window feeds one: the left
 // stick walks the player in the game scene, the A button presses the on-screen A, Escape
-// closes the panel it opened and Back opens the command menu; on the title and select screens
+// closes the panel it opened and Back opens the command menu; in the information panel the
+// d-pad and A choose an action without kicking; on the title and select screens
 // Y switches the language, A starts, the d-pad and shoulders step through the characters and
 // Start begins the game.
 #include <gtest/gtest.h>
@@ -144,6 +145,69 @@ TEST_F(GamepadE2E, TheDPadAndAChooseAmongAPanelsButtons) {
     const int kGoToilet = 7;
     EXPECT_EQ(Ok({{"cmd", "get"}, {"path", students[0]}, {"component", "Person"}, {"field", "personMode"}})["value"],
               kGoToilet);
+    EXPECT_EQ(Ok({{"cmd", "quit"}})["ok"], true);
+    EXPECT_EQ(p.Finish(), 0);
+}
+
+// In the information panel (no backdrop: the main panel's A stays in view) the d-pad moves to
+// an action and A chooses it: the student answers the greeting and the player does not kick.
+// With the panel closed, A kicks again. A shop answers to the d-pad and A too.
+TEST_F(GamepadE2E, TheDPadAndAChooseAPersonActionWithoutAKick) {
+    ASSERT_TRUE(p.started());
+    Ok({{"cmd", "load"}, {"scene", "GameScene"}});
+    Step(10);
+    const std::string student = "Persons/Students/Student0";
+    const json at = Ok({{"cmd", "find"}, {"path", kPlayer}})["position"];
+    Ok({{"cmd", "transform"}, {"path", student}, {"position", {at[0], at[1], at[2].get<double>() - 1.2}}});
+    Step(3);
+    Press("X");
+    ASSERT_TRUE(Shown("Canvases/CanvasPersonInfo")) << "X opened the information panel";
+
+    const auto get = [&](const std::string& path, const char* component, const char* field) {
+        return Ok({{"cmd", "get"}, {"path", path}, {"component", component}, {"field", field}})["value"];
+    };
+    const auto set = [&](const std::string& path, const char* component, const char* field, const json& value) {
+        Ok({{"cmd", "set"}, {"path", path}, {"component", component}, {"field", field}, {"value", value}});
+    };
+    // Ready to kick and to be spoken to, so that either would show.
+    set(kPlayer, "PlayerMoveController", "lastAttackTime", 100);
+    set(student, "Person", "lastPersonActionTime", 1000);
+    const int friendship = get(student, "Person", "iFriendShip").get<int>();
+    const int kKick = 4;
+
+    // The first move highlights Close (the panel's top-left button); right reaches the action
+    // column, up its first row: Greet.
+    Press("Down");
+    Press("Right");
+    for (int i = 0; i < 4; ++i) Press("Up");
+    Press("A");
+    EXPECT_EQ(get(student, "Person", "iFriendShip").get<int>(), friendship + 1) << "the student was greeted";
+    bool answered = false;
+    const json log = Ok({{"cmd", "log"}, {"since", 0}});
+    for (const json& line : log["lines"])
+        answered = answered || line["text"] == "対人アクション: こんにちは";
+    EXPECT_TRUE(answered) << "the student's answer in the log";
+    EXPECT_NE(get(kPlayer, "PlayerMoveController", "playerState"), kKick);
+    EXPECT_GT(get(kPlayer, "PlayerMoveController", "lastAttackTime").get<double>(), 2.0) << "A kicked as well";
+    EXPECT_TRUE(Shown("Canvases/CanvasPersonInfo"));
+
+    // Left to Close, A closes the panel; then A is the kick again.
+    Press("Left");
+    Press("A");
+    EXPECT_FALSE(Shown("Canvases/CanvasPersonInfo"));
+    EXPECT_NE(get(kPlayer, "PlayerMoveController", "playerState"), kKick);
+    Press("A");
+    EXPECT_LT(get(kPlayer, "PlayerMoveController", "lastAttackTime").get<double>(), 1.0) << "A kicks with no panel";
+
+    // A shop is worked the same way: its first item, right to Close, A.
+    Ok({{"cmd", "call"}, {"path", "Root/GameManager"}, {"component", "GameManager"}, {"op", "DisplayCanvasBuyRestrant"},
+        {"args", {true}}});
+    Step(1);
+    ASSERT_TRUE(Shown("Canvases/CanvasBuyRestrant"));
+    Press("Down");
+    Press("Right");
+    Press("A");
+    EXPECT_FALSE(Shown("Canvases/CanvasBuyRestrant")) << "the controller closed the shop";
     EXPECT_EQ(Ok({{"cmd", "quit"}})["ok"], true);
     EXPECT_EQ(p.Finish(), 0);
 }

@@ -1,6 +1,10 @@
 // A controller working a panel: the d-pad moves a highlight between the panel's buttons by
 // where they stand, A clicks the highlighted one, and only the topmost shown scope answers.
+// The keys that work the highlight click no shortcut of the same key as well.
 #include "engine/ui/focus_scope.h"
+
+#include "engine/input/key_map.h"
+#include "engine/ui/button_shortcut.h"
 #include "tests/engine/ui/click_counter.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -91,6 +95,49 @@ TEST_F(FocusScopeTest, OnlyTheTopmostShownScopeAnswersAndCoveredButtonsAreSkippe
     Press("PadDown");
     Press("PadA");
     EXPECT_EQ(counter.args, (std::vector<int>{100}));
+}
+
+// A panel without a backdrop beside the main panel's A (a shortcut on the controller's A too):
+// once a button is highlighted, A presses only the highlight; before the first move, and
+// once the panel is gone, A presses the main panel's A again.
+TEST_F(FocusScopeTest, AWorksTheHighlightAloneAndTheCoveredShortcutOnlyWithoutOne) {
+    KeyMapTable table = DefaultKeyMapTable();
+    for (auto& [name, keys] : table)
+        if (name == "Button A") keys = "PadA, Space";  // a second key the scope does not claim
+    std::string error;
+    auto map = ParseKeyMap(table, &error);
+    ASSERT_TRUE(map) << error;
+    input.SetKeyMap(std::move(*map));
+
+    GameObject& main = MakeCanvas("Main", 0);
+    GameObject& a = MakeAt("MainA", main, {1150, 500}, {86, 86});
+    a.AddComponent<Image>();
+    a.AddComponent<Button>().onClick.Add(ClickBinding{&counter_object, "ClickCounter", "Add", 1000});
+    a.AddComponent<ButtonShortcut>().button = "Button A";
+    FocusScope& panel = MakePanel("P", 12, {300, 150}, 2, 1);
+    Frame();
+
+    Press("PadA");
+    EXPECT_EQ(counter.args, (std::vector<int>{1000})) << "no highlight yet: A is the main panel's";
+    Press("PadDown");
+    Press("PadRight");
+    EXPECT_EQ(Focused(panel), "P01");
+    Press("PadA");
+    EXPECT_EQ(counter.args, (std::vector<int>{1000, 1})) << "the highlight only";
+
+    // A key of the shortcut the scope did not use still presses it in the same frame.
+    ASSERT_TRUE(input.InjectKey("PadA", true));
+    ASSERT_TRUE(input.InjectKey("Space", true));
+    Frame();
+    ASSERT_TRUE(input.InjectKey("PadA", false));
+    ASSERT_TRUE(input.InjectKey("Space", false));
+    Frame();
+    EXPECT_EQ(counter.args, (std::vector<int>{1000, 1, 1, 1000}));
+
+    // The claim lasts one frame: with the panel gone, A is the main panel's again.
+    panel.gameObject().SetActive(false);
+    Press("PadA");
+    EXPECT_EQ(counter.args, (std::vector<int>{1000, 1, 1, 1000, 1000}));
 }
 
 }  // namespace

@@ -196,7 +196,10 @@ class Panels:
             **{f"textTargetPerson{n}": f"{p}/Info/TextTargetPerson{n}" for n in names},
             "textPersonActionList": [f"{p}/PersonActionMenu/Action{i}/Label" for i in range(len(actions))],
         })
-        return canvas("CanvasPersonInfo", 12, [info, menu], active=False)
+        # The d-pad and A choose an action; no backdrop, so the main panel stays in view (the
+        # engine keeps the controller's A off the main panel's A while a button is highlighted).
+        return canvas("CanvasPersonInfo", 12, [info, menu], active=False,
+                      comps=[self.reg.component("FocusScope", {})])
 
     # ---- game over, shops -------------------------------------------------------------------
 
@@ -228,9 +231,10 @@ class Panels:
             kids.append(button(self.reg, f"Item{i}", None, rect(TOP_LEFT, (20, -64 - i * 60), (520, 52)), [], 18,
                                key=caption))
         self.refs[ref] = f"{ROOT}/{name}"
+        # A controller's d-pad and A reach the items and Close like the menu's.
         return canvas(name, 13, [obj("Backdrop", fill(), image(DIM)),
                                  obj("Window", rect(CENTER, (0, 0), (560, 330)), image(PANEL), children=kids)],
-                      active=False)
+                      active=False, comps=[self.reg.component("FocusScope", {})])
 
     # ---- message and comment ----------------------------------------------------------------
 
