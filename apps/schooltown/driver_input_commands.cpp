@@ -45,7 +45,10 @@ void AddInputCommands(Driver& driver, Engine& engine) {
     UiSystem& ui = engine.System<UiSystem>();
     Input& input = engine.System<InputSystem>().input();
 
-    driver.Add("press", [&driver](const Json& req) -> Json {
+    driver.Add("press", [&driver, &engine](const Json& req) -> Json {
+        // A press is a click between frames: what a click on the next frame would meet started
+        // (a scene swapped in at the end of the last frame) has started before it.
+        engine.RunPendingStarts();
         GameObject& o = driver.RequireObject(req);
         Button* button = o.GetComponent<Button>();
         if (!button) throw DriverError("object " + QuoteText(o.Path()) + " has no Button");

@@ -179,6 +179,9 @@ void Engine::Tick(float real_dt) {
     AdvanceTime(real_dt);
     const float frame_delta = time_.delta_time;
 
+    // What became active since the last frame's start-ups (a scene a background load swapped in
+    // at the end of that frame) starts before the frame's input reaches it.
+    RunPendingStarts();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
     RunPendingStarts();
     accumulator_ += frame_delta;

@@ -70,6 +70,10 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& 
 void SceneManager::OnLateUpdate() {
     for (auto it = loads_.begin(); it != loads_.end();) {
         AsyncSceneLoad& l = **it;
+        // In deterministic mode the frame after the start waits for the worker: a run then goes
+        // through the same frames however fast or loaded the machine is.
+        if (engine_.time().deterministic && engine_.time().frame_count > l.start_frame_ && l.worker_.joinable())
+            l.worker_.join();
         // A load never completes in the frame that started it, so its progress and the
         // loading screen are seen for at least one frame however fast the worker is.
         if (!l.built_.load() || engine_.time().frame_count <= l.start_frame_) {

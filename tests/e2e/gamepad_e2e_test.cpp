@@ -247,11 +247,14 @@ TEST_F(GamepadE2E, TheTitleAndSelectScreensArePlayedWithTheController) {
             EXPECT_EQ(Shown("Characters/Character" + std::to_string(i)), i == s.shown) << s.button << " then " << i;
     }
 
-    Press("Start");
+    // The frame that takes Start begins loading the game; the next one may already swap it in.
+    Ok({{"cmd", "gamepad"}, {"button", "Start"}, {"phase", "down"}});
+    Step(1);
     EXPECT_FALSE(Shown("CanvasUI/ButtonStart"));
     EXPECT_TRUE(Shown("CanvasNowLoading")) << "Start began loading the game";
     EXPECT_EQ(Ok({{"cmd", "get"}, {"path", "CharacterSelectManager"}, {"component", "CharacterSelectManager"},
                   {"field", "iSelectedCharacterNo"}})["value"], 2);
+    Ok({{"cmd", "gamepad"}, {"button", "Start"}, {"phase", "up"}});
     EXPECT_EQ(Ok({{"cmd", "quit"}})["ok"], true);
     EXPECT_EQ(p.Finish(), 0);
 }

@@ -302,15 +302,19 @@ private:
         auto field = [&](const char* name) {
             return Request({{"cmd", "get"}, {"path", kPlayer}, {"component", "PlayerMoveController"}, {"field", name}})["value"];
         };
-        for (int id : fingers_) Request({{"cmd", "touch"}, {"id", id}, {"phase", "up"}, {"x", 0}, {"y", 0}});
+        // Every finger the driver may hold, not only those the monkey counts: a scene load makes
+        // it forget its fingers, and the program's input may still hold them.
+        for (int id = 0; id < 10; ++id) p_.Request({{"cmd", "touch"}, {"id", id}, {"phase", "up"}, {"x", 0}, {"y", 0}});
         fingers_.clear();
-        if (mouse_down_) Request({{"cmd", "pointer"}, {"phase", "up"}, {"x", 0}, {"y", 0}, {"button", 0}});
+        p_.Request({{"cmd", "pointer"}, {"phase", "up"}, {"x", 0}, {"y", 0}, {"button", 0}});
         mouse_down_ = false;
         for (const char* axis : {"Horizontal", "Vertical"}) Request({{"cmd", "axis"}, {"name", axis}, {"clear", true}});
         Step(2);
         if (field("isVehicleRide") == true || unanswering_states.count(field("playerState").get<int>())) return;
-        // The stick's centre, if nothing lies over it there.
-        const std::string stick = sticks["paths"][0];
+        // The player's own stick and its centre, if nothing lies over it there.
+        const json own = field("_movementJoystick");
+        if (!own.is_string()) return;
+        const std::string stick = own;
         const json layout = Request({{"cmd", "layout"}});
         double cx = -1, cy = -1, h = 0;
         for (const auto& r : layout["rects"]) {
@@ -322,7 +326,7 @@ private:
         }
         if (cx < 0 || Request({{"cmd", "hit"}, {"x", cx}, {"y", cy}}).value("path", json()) != stick) return;
         const json before = Request({{"cmd", "find"}, {"path", kPlayer}})["position"];
-        Request({{"cmd", "touch"}, {"id", 0}, {"phase", "down"}, {"x", cx}, {"y", cy}});
+        if (Request({{"cmd", "touch"}, {"id", 0}, {"phase", "down"}, {"x", cx}, {"y", cy}}).value("ok", false) != true) return;
         Step(1);
         Request({{"cmd", "touch"}, {"id", 0}, {"phase", "move"}, {"x", cx}, {"y", cy - h / 2}});
         Step(10);
@@ -331,14 +335,17 @@ private:
         const json after = Request({{"cmd", "find"}, {"path", kPlayer}})["position"];
         Request({{"cmd", "touch"}, {"id", 0}, {"phase", "up"}, {"x", cx}, {"y", cy - h / 2}});
         Step(1);
+        // A scene that a background load made active meanwhile has another player and stick.
+        if (field("_movementJoystick") != own) return;
         ++n_.stick_probes;
         const double moved = std::hypot(after[0].get<double>() - before[0].get<double>(),
                                         after[2].get<double>() - before[2].get<double>());
         // Up on the screen is forward on the stick; a player against a wall still runs on the spot.
         if (read < 0.5 || (moved < 0.2 && state != 1 && state != 2)) {
             ++n_.stuck;
-            Problem("the player does not answer its stick (read " + std::to_string(read) + ", state " +
-                    std::to_string(state) + ", moved " + std::to_string(moved) + ")");
+            Problem("the player does not answer its stick " + stick + " (read " + std::to_string(read) + ", state " +
+                    std::to_string(state) + ", moved " + std::to_string(moved) + ", input type " +
+                    field("inputType").dump() + ")");
         }
     }
 

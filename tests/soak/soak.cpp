@@ -8,8 +8,9 @@
 // 16:00 home, 20:00 to school (and back home at 22:00). Commands go in as the menu's buttons
 // would send them (GameManager.ExecutionEvent / ExecuteCommand). At 09:00, 11:00, 13:00, 15:00
 // and 21:00, while the students are out, the player picks a fight: it is put beside a shown
-// student and kicks (button A) for a game minute while the student, and the teachers it reports
-// to, fight back; a player knocked out continues (GameManager.Continue). Exit code 0 when resident memory after the last hour is
+// student and kicks it twice (button A), then stays beside it for two game minutes while the
+// student, and the teachers it reports to, fight back; a player knocked out continues
+// (GameManager.Continue). Exit code 0 when resident memory after the last hour is
 // within 5 % of hour 1 and no error line appeared.
 #include <chrono>
 #include <cstdio>
@@ -52,8 +53,8 @@ struct FightCounts {
     int fights = 0, kicks = 0, knocked_out = 0, persons_hurt = 0, no_student = 0;
 };
 
-// The player kicks the first shown student for a game minute, kept beside it; a knocked-out
-// player continues. Counts what happened.
+// The player kicks the first shown student twice and stays beside it for two game minutes; a
+// knocked-out player continues. Counts what happened.
 void Fight(DriverProcess& p, FightCounts& n) {
     const json persons = Ok(p, {{"cmd", "objects"}, {"component", "Person"}});
     std::string victim;
@@ -74,13 +75,17 @@ void Fight(DriverProcess& p, FightCounts& n) {
     }
     ++n.fights;
     const int hp_before = Ok(p, {{"cmd", "get"}, {"path", victim}, {"component", "Person"}, {"field", "iHP"}})["value"];
-    for (int half_second = 0; half_second < 120; ++half_second) {
+    for (int half_second = 0; half_second < 240; ++half_second) {
         const json found = Ok(p, {{"cmd", "find"}, {"path", victim}});
         if (found.value("active", false)) at = found["position"];
         // Half a unit off the student, well inside its sensor and its reach.
         Ok(p, {{"cmd", "transform"}, {"path", kPlayer},
                {"position", {at[0].get<double>() + 0.5, at[1].get<double>(), at[2].get<double>()}}});
-        if (p.Request({{"cmd", "press"}, {"path", "Canvases/CanvasUI/ButtonA"}}).value("ok", false)) ++n.kicks;
+        // Two hits leave the student alive to report the player; the teachers come then.
+        const json hp_now = Ok(p, {{"cmd", "get"}, {"path", victim}, {"component", "Person"}, {"field", "iHP"}});
+        if (hp_now["value"].get<int>() > hp_before - 50 &&
+            p.Request({{"cmd", "press"}, {"path", "Canvases/CanvasUI/ButtonA"}}).value("ok", false))
+            ++n.kicks;
         Ok(p, {{"cmd", "step"}, {"frames", 5}});
         const json hp = Ok(p, {{"cmd", "get"}, {"path", kPlayer}, {"component", "PlayerMoveController"}, {"field", "iHp"}});
         if (hp["value"] == 0) {

@@ -185,6 +185,29 @@ TEST_F(LifecycleTest, SceneSwitchDestroysTheOldSceneAndWakesTheNewOne) {
                                                  "old.OnDestroy", "new.Awake", "new.OnEnable"}));
 }
 
+// A system that notes, at each frame's input, which start-ups have run.
+struct InputWitness : EngineSystem {
+    explicit InputWitness(Engine&) {}
+    std::vector<std::size_t> starts_seen;
+    void OnInput() override {
+        std::size_t n = 0;
+        for (const std::string& call : Calls()) n += call.ends_with(".Start");
+        starts_seen.push_back(n);
+    }
+};
+
+TEST_F(LifecycleTest, ASceneSwappedInStartsBeforeTheNextFramesInput) {
+    InputWitness& witness = engine.System<InputWitness>();
+    engine.Tick();
+    auto next = std::make_unique<Scene>("Next");
+    next->CreateObject("new").AddComponent<Recorder>("new");
+    engine.RequestScene(std::move(next));
+    engine.Tick();  // swaps at its end
+    engine.Tick();
+    // A tap in the first frame of the new scene reaches started behaviours.
+    EXPECT_EQ(witness.starts_seen, (std::vector<std::size_t>{0, 0, 1}));
+}
+
 }  // namespace
 }  // namespace st::test
 

@@ -15,8 +15,12 @@ public:
     int pings = 0;
     std::vector<int> args;
     Ref<GameObject> missing;  // never set: Fail raises a missing reference
+    bool started = false;
+    int clicks_before_start = 0;
 
+    void Start() override { started = true; }
     void Add(int n) {
+        if (!started) ++clicks_before_start;
         total += n;
         args.push_back(n);
     }

@@ -55,6 +55,13 @@ TEST_F(DriverInput, PressClicksAButtonByPathOrSaysWhyNot) {
     EXPECT_EQ(counter->total, 5);
 }
 
+TEST_F(DriverInput, APressBeforeTheScenesFirstFrameFindsItStarted) {
+    // As a click on the scene's first frame would: its start-ups run before the input.
+    EXPECT_EQ(Send({{"cmd", "press"}, {"path", "Canvas/Go"}})["bindings"], 1);
+    EXPECT_EQ(counter->total, 5);
+    EXPECT_EQ(counter->clicks_before_start, 0);
+}
+
 TEST_F(DriverInput, PointerTouchKeyAndAxisGoThroughTheInputLikeDevices) {
     ExpectOk({{"cmd", "pointer"}, {"phase", "down"}, {"x", 100}, {"y", 100}, {"button", 0}});
     ExpectOk({{"cmd", "pointer"}, {"phase", "up"}, {"x", 100}, {"y", 100}});
