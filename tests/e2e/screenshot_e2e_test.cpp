@@ -54,6 +54,34 @@ ProgramRun RunWithoutDisplay(const fs::path& dir, const std::vector<std::string>
     return RunCommand(dir, argv);
 }
 
+// The driver's replies of a run: the layouts and screenshots it answered with, the first
+// request it refused, or why the run is skipped (no OpenGL context on this machine).
+struct Replies {
+    std::string skip;
+    std::string refused;
+    std::vector<json> layouts, shots;
+};
+
+Replies ReadReplies(const std::string& out) {
+    Replies r;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        const json reply = json::parse(line);
+        if (reply["ok"] != true) {
+            const std::string error = reply.value("error", std::string());
+            if (error.find(kNoContext) != std::string::npos) {
+                r.skip = error;
+                return r;
+            }
+            if (r.refused.empty()) r.refused = reply.dump();
+            continue;
+        }
+        if (reply.contains("rects")) r.layouts.push_back(reply);
+        if (reply.contains("drawCalls")) r.shots.push_back(reply);
+    }
+    return r;
+}
+
 struct Picture {
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
@@ -383,17 +411,11 @@ TEST(ScreenshotE2E, EveryPanelFitsTheScreenAtEverySizeInBothLanguages) {
     add({{"cmd", "quit"}});
     const ProgramRun run = RunOnDisplay(dir, {"--drive"}, requests);
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    std::vector<json> layouts, shots;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-        const json reply = json::parse(line);
-        if (reply["ok"] == false && reply["error"].get<std::string>().find(kNoContext) != std::string::npos) {
-            GTEST_SKIP() << reply["error"];
-        }
-        ASSERT_EQ(reply["ok"], true) << reply;
-        if (reply.contains("rects")) layouts.push_back(reply);
-        if (reply.contains("drawCalls")) shots.push_back(reply);
-    }
+    const Replies replies = ReadReplies(run.out);
+    if (!replies.skip.empty()) GTEST_SKIP() << replies.skip;
+    ASSERT_EQ(replies.refused, "");
+    const std::vector<json>& layouts = replies.layouts;
+    const std::vector<json>& shots = replies.shots;
     ASSERT_EQ(layouts.size(), where.size());
     const std::string info = "Canvases/CanvasPersonInfo/Info";
     for (std::size_t i = 0; i < layouts.size(); ++i) {
@@ -530,16 +552,10 @@ TEST(ScreenshotE2E, FrontEndScreensShowTheirStartButtonsInTheChosenLanguage) {
     const ProgramRun run = RunOnDisplay(dir, {"--drive", "--data-dir", dir.string()}, requests);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
-    std::vector<json> layouts;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-        const json reply = json::parse(line);
-        if (reply["ok"] == false && reply["error"].get<std::string>().find(kNoContext) != std::string::npos) {
-            GTEST_SKIP() << reply["error"];
-        }
-        ASSERT_EQ(reply["ok"], true) << reply;
-        if (reply.contains("rects")) layouts.push_back(reply);
-    }
+    const Replies replies = ReadReplies(run.out);
+    if (!replies.skip.empty()) GTEST_SKIP() << replies.skip;
+    ASSERT_EQ(replies.refused, "");
+    const std::vector<json>& layouts = replies.layouts;
     ASSERT_EQ(layouts.size(), shots.size());
     for (std::size_t i = 0; i < shots.size(); ++i) {
         const Shot& s = shots[i];
@@ -601,16 +617,10 @@ TEST(ScreenshotE2E, FrontEndScreensFitEverySizeInBothLanguages) {
     const ProgramRun run = RunOnDisplay(dir, {"--drive", "--data-dir", dir.string()}, requests);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
-    std::vector<json> layouts;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-        const json reply = json::parse(line);
-        if (reply["ok"] == false && reply["error"].get<std::string>().find(kNoContext) != std::string::npos) {
-            GTEST_SKIP() << reply["error"];
-        }
-        ASSERT_EQ(reply["ok"], true) << reply;
-        if (reply.contains("rects")) layouts.push_back(reply);
-    }
+    const Replies replies = ReadReplies(run.out);
+    if (!replies.skip.empty()) GTEST_SKIP() << replies.skip;
+    ASSERT_EQ(replies.refused, "");
+    const std::vector<json>& layouts = replies.layouts;
     ASSERT_EQ(layouts.size(), shots.size());
     for (std::size_t i = 0; i < shots.size(); ++i) {
         const Shot& s = shots[i];
