@@ -4,8 +4,13 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/anim/json_members.h"
+
 namespace st {
 namespace {
+
+using anim_json::Member;
+using anim_json::OnlyMembers;
 
 constexpr std::array<std::pair<const char*, AnimParamKind>, 3> kKinds{
     {{"Float", AnimParamKind::Float}, {"Bool", AnimParamKind::Bool}, {"Trigger", AnimParamKind::Trigger}}};
@@ -13,25 +18,6 @@ constexpr std::array<std::pair<const char*, AnimConditionMode>, 4> kModes{{{"Gre
                                                                           {"Less", AnimConditionMode::Less},
                                                                           {"IfTrue", AnimConditionMode::IfTrue},
                                                                           {"IfFalse", AnimConditionMode::IfFalse}}};
-
-template <class V>
-void Member(const Json& v, const char* name, V& out, const SetContext& ctx) {
-    const auto it = v.find(name);
-    if (it == v.end()) return;
-    try {
-        Codec<V>::Set(out, *it, ctx);
-    } catch (const FieldError& e) {
-        throw FieldError(std::string(name) + ": " + e.what());
-    }
-}
-
-void OnlyMembers(const Json& v, std::initializer_list<const char*> names) {
-    for (auto it = v.begin(); it != v.end(); ++it) {
-        bool known = false;
-        for (const char* n : names) known = known || it.key() == n;
-        if (!known) throw FieldError("unknown member \"" + it.key() + "\"");
-    }
-}
 
 template <class E, std::size_t N>
 E Named(const Json& v, const char* member, const std::array<std::pair<const char*, E>, N>& table, E fallback) {

@@ -2,32 +2,17 @@
 
 #include <cmath>
 
+#include "engine/anim/json_members.h"
+
 namespace st {
 namespace {
+
+using anim_json::Member;
+using anim_json::OnlyMembers;
 
 TransformKey Blend(const TransformKey& a, const TransformKey& b, float w) {
     return {a.t + (b.t - a.t) * w, glm::mix(a.position, b.position, w), glm::mix(a.rotation, b.rotation, w),
             glm::mix(a.scale, b.scale, w)};
-}
-
-// Reads one member into `out` when present; a wrong type names the member.
-template <class V>
-void Member(const Json& v, const char* name, V& out, const SetContext& ctx) {
-    const auto it = v.find(name);
-    if (it == v.end()) return;
-    try {
-        Codec<V>::Set(out, *it, ctx);
-    } catch (const FieldError& e) {
-        throw FieldError(std::string(name) + ": " + e.what());
-    }
-}
-
-void OnlyMembers(const Json& v, std::initializer_list<const char*> names) {
-    for (auto it = v.begin(); it != v.end(); ++it) {
-        bool known = false;
-        for (const char* n : names) known = known || it.key() == n;
-        if (!known) throw FieldError("unknown member \"" + it.key() + "\"");
-    }
 }
 
 }  // namespace
