@@ -363,9 +363,9 @@ TEST(NavCrowdLongPath, FollowsPathsLongerThanOneCorridor) {
     EXPECT_GT(crowd->Position(id)->x, 238.8f);
 }
 
-// A town of blocks, where many routes are about as long: the weighted search (the default)
-// needs fewer A* iterations than the shortest-path search (1) for a path across, and its path
-// is at most the weight times the shortest.
+// A town of blocks, where many routes are about as long: the weighted search needs fewer A*
+// iterations than the shortest-path search (weight 1, the default) for a path across, and its
+// path is at most the weight times the shortest.
 TEST(NavCrowdPlanning, WeightedSearchPlansFasterWithinItsBound) {
     BakeInput input;
     test::AddFloor(input, 0.0f, 0.0f, 44.0f, 44.0f, 0.0f);
@@ -382,7 +382,7 @@ TEST(NavCrowdPlanning, WeightedSearchPlansFasterWithinItsBound) {
     for (std::size_t i = 1; i < shortest.points.size(); ++i)
         shortest_length += glm::distance(shortest.points[i - 1], shortest.points[i]);
     int updates[2] = {0, 0};
-    const float weights[2] = {1.0f, NavCrowdSettings{}.path_heuristic_weight};
+    const float weights[2] = {1.0f, 1.5f};
     for (int k = 0; k < 2; ++k) {
         NavCrowdSettings settings;
         settings.path_heuristic_weight = weights[k];
