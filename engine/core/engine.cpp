@@ -12,6 +12,10 @@ bool FrameOrder(const Component* a, const Component* b) {
     const int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
     return oa != ob ? oa < ob : a->SceneOrder() < b->SceneOrder();
 }
+
+// A behaviour whose class overrides none of the per-frame entry points stays out of the frame
+// list: the loops never see it.
+bool HasFrameSteps(const Component& c) { return c.FramePhases() != 0; }
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(config), scene_(std::make_unique<Scene>("Empty")) {
@@ -94,7 +98,7 @@ void Engine::Enable(Component& c) {
             c.start_pending_ = true;
             pending_starts_.push_back(&c);
         }
-    } else if (c.update_slot_ == -1) {
+    } else if (c.update_slot_ == -1 && HasFrameSteps(c)) {
         c.update_slot_ = -2;  // waiting in incoming_
         incoming_.push_back(static_cast<Behaviour*>(&c));
     }
@@ -114,7 +118,7 @@ void Engine::Disable(Component& c) {
 
 void Engine::RemoveFromFrameList(Component& c) {
     if (c.update_slot_ >= 0) {
-        frame_list_[std::size_t(c.update_slot_)] = nullptr;
+        frame_list_[std::size_t(c.update_slot_)].behaviour = nullptr;
         frame_list_dirty_ = true;
     } else if (c.update_slot_ == -2) {
         incoming_.erase(std::remove(incoming_.begin(), incoming_.end(), &c), incoming_.end());
@@ -125,20 +129,60 @@ void Engine::RemoveFromFrameList(Component& c) {
 void Engine::ReconcileFrameList() {
     if (!frame_list_dirty_ && incoming_.empty()) return;
     if (frame_list_dirty_) {
-        frame_list_.erase(std::remove(frame_list_.begin(), frame_list_.end(), nullptr),
-                          frame_list_.end());
+        std::erase_if(frame_list_, [](const FrameEntry& e) { return e.behaviour == nullptr; });
         frame_list_dirty_ = false;
     }
     if (!incoming_.empty()) {
         std::sort(incoming_.begin(), incoming_.end(), FrameOrder);
         const std::size_t mid = frame_list_.size();
-        frame_list_.insert(frame_list_.end(), incoming_.begin(), incoming_.end());
+        for (Behaviour* b : incoming_)
+            frame_list_.push_back({b, NextDueFrame(*b, time_.frame_count), -1, b->update_interval_,
+                                   b->FramePhases()});
         std::inplace_merge(frame_list_.begin(), frame_list_.begin() + std::ptrdiff_t(mid),
-                           frame_list_.end(), FrameOrder);
+                           frame_list_.end(), [](const FrameEntry& a, const FrameEntry& b) {
+                               return FrameOrder(a.behaviour, b.behaviour);
+                           });
         incoming_.clear();
     }
     for (std::size_t i = 0; i < frame_list_.size(); ++i)
-        frame_list_[i]->update_slot_ = std::int32_t(i);
+        frame_list_[i].behaviour->update_slot_ = std::int32_t(i);
+}
+
+// ---- per-frame rates -------------------------------------------------------------------------
+
+std::int64_t Engine::NextDueFrame(const Behaviour& b, std::int64_t from) const {
+    const std::int64_t n = b.update_interval_;
+    if (n <= 1) return from;
+    const std::int64_t phase = std::int64_t(b.interval_phase_ % std::uint32_t(n));
+    return from + ((phase - from) % n + n) % n;  // the first frame from `from` on its phase
+}
+
+void Engine::SetUpdateInterval(Behaviour& b, int frames) {
+    b.update_interval_ = frames;
+    b.interval_phase_ = next_interval_phase_++;
+    if (b.update_slot_ < 0) return;  // not in the frame list yet: its entry is made with the rate
+    FrameEntry& e = frame_list_[std::size_t(b.update_slot_)];
+    e.interval = frames;
+    // A behaviour that stepped in this frame (it may be asking from its own Update) finishes
+    // this frame's step; the next one falls on its phase.
+    const std::int64_t frame = time_.frame_count;
+    e.due_frame = NextDueFrame(b, e.stepped_frame == frame ? frame + 1 : frame);
+}
+
+float Engine::BeginStep(FrameEntry& e, float frame_delta) {
+    const std::int64_t frame = time_.frame_count;
+    Behaviour& b = *e.behaviour;
+    if (e.stepped_frame != frame) {
+        // The game time since its last step; a behaviour that stepped in the previous frame (or
+        // has not stepped since it joined) gets this frame's delta itself.
+        b.step_delta_ = e.stepped_frame < 0 || e.stepped_frame == frame - 1
+                            ? frame_delta
+                            : float(time_.time - b.step_time_);
+        b.step_time_ = time_.time;
+        e.stepped_frame = frame;
+        e.due_frame = frame + e.interval;
+    }
+    return b.step_delta_;
 }
 
 void Engine::RunPendingStarts() {
@@ -154,7 +198,7 @@ void Engine::RunPendingStarts() {
             c->started_ = true;
             auto* b = static_cast<Behaviour*>(c);
             Guard(*c, "Start", [&] { b->Start(); });
-            if (c->running_ && c->update_slot_ == -1) {
+            if (c->running_ && c->update_slot_ == -1 && HasFrameSteps(*c)) {
                 c->update_slot_ = -2;
                 incoming_.push_back(b);
             }
@@ -191,19 +235,30 @@ void Engine::Tick(float real_dt) {
     time_.delta_time = frame_delta;
     RunPendingStarts();
     ReconcileFrameList();
+    const std::int64_t frame = time_.frame_count;
+    // The entry is not used after the call: the call may remove behaviours or switch scenes.
     for (std::size_t i = 0; i < frame_list_.size(); ++i) {
-        Behaviour* b = frame_list_[i];
-        if (b) Guard(*b, "Update", [b] { b->Update(); });
+        FrameEntry& e = frame_list_[i];
+        if (!(e.phases & frame_phase::kUpdate) || e.due_frame > frame || !e.behaviour) continue;
+        Behaviour* b = e.behaviour;
+        time_.delta_time = BeginStep(e, frame_delta);
+        Guard(*b, "Update", [b] { b->Update(); });
     }
+    time_.delta_time = frame_delta;
     ResumeSequences();
     RunDelayedCalls();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterUpdate(frame_delta);
 
     ReconcileFrameList();
     for (std::size_t i = 0; i < frame_list_.size(); ++i) {
-        Behaviour* b = frame_list_[i];
-        if (b) Guard(*b, "LateUpdate", [b] { b->LateUpdate(); });
+        FrameEntry& e = frame_list_[i];
+        if (!(e.phases & frame_phase::kLateUpdate) || !e.behaviour) continue;
+        if (e.stepped_frame != frame && e.due_frame > frame) continue;  // not its frame
+        Behaviour* b = e.behaviour;
+        time_.delta_time = BeginStep(e, frame_delta);
+        Guard(*b, "LateUpdate", [b] { b->LateUpdate(); });
     }
+    time_.delta_time = frame_delta;
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateUpdate();
 
     EndOfFrame();
@@ -221,8 +276,10 @@ void Engine::RunFixedSteps() {
         time_.fixed_time += step;
         ReconcileFrameList();
         for (std::size_t i = 0; i < frame_list_.size(); ++i) {
-            Behaviour* b = frame_list_[i];
-            if (b) Guard(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
+            const FrameEntry& e = frame_list_[i];
+            if (!(e.phases & frame_phase::kFixedUpdate) || !e.behaviour) continue;
+            Behaviour* b = e.behaviour;
+            Guard(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
         }
         for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(step);
         time_.in_fixed_step = false;

@@ -14,6 +14,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/detail_area.h"
 #include "engine/core/engine_system.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -47,6 +48,11 @@ public:
 
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
+
+    // Where full detail is needed this frame (NavDetailArea keeps it on its object); none by
+    // default.
+    DetailArea& detailArea() { return detail_area_; }
+    const DetailArea& detailArea() const { return detail_area_; }
 
     // The live scene. Replacing it destroys every object of the old one.
     Scene& scene() { return *scene_; }
@@ -111,6 +117,9 @@ public:
 
     std::size_t FrameListSize() const { return frame_list_.size(); }
 
+    // Behaviour::SetUpdateInterval: takes effect from the behaviour's next step.
+    void SetUpdateInterval(Behaviour& b, int frames);
+
 private:
     struct SequenceEntry {
         SequenceId id;
@@ -150,15 +159,30 @@ private:
     EngineConfig config_;
     TimeState time_;
     double accumulator_ = 0;
+    DetailArea detail_area_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> pending_scene_;
     std::vector<std::unique_ptr<Scene>> retired_scenes_;
 
+    // A started behaviour with per-frame entry points, and what the loops need to skip it
+    // without touching the behaviour: the entry points its class overrides and its rate.
+    struct FrameEntry {
+        Behaviour* behaviour;          // null once removed (compacted at the next reconcile)
+        std::int64_t due_frame;        // first frame of its next per-frame step
+        std::int64_t stepped_frame;    // frame of its last per-frame step (-1: none since it joined)
+        std::int32_t interval;         // frames between steps
+        std::uint8_t phases;           // frame_phase bits
+    };
+    // Marks the entry's step in the current frame (once per frame) and returns its deltaTime.
+    float BeginStep(FrameEntry& e, float frame_delta);
+    std::int64_t NextDueFrame(const Behaviour& b, std::int64_t from) const;
+
     // Started behaviours that get per-frame steps, sorted by (execution order, sequence).
-    std::vector<Behaviour*> frame_list_;
+    std::vector<FrameEntry> frame_list_;
     std::vector<Behaviour*> incoming_;
     bool frame_list_dirty_ = false;
     std::vector<Component*> pending_starts_;
+    std::uint32_t next_interval_phase_ = 0;  // spreads behaviours on an interval over the frames
 
     std::vector<std::unique_ptr<SequenceEntry>> sequences_;
     SequenceId next_sequence_id_ = 1;
