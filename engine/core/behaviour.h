@@ -56,8 +56,10 @@ private:
     friend class Engine;
     std::int32_t update_interval_ = 1;
     std::uint32_t interval_phase_ = 0;  // which frame of each interval it steps on
-    double step_time_ = 0;              // game time of its last per-frame step
-    float step_delta_ = 0;              // deltaTime of that step
+    std::int64_t stepped_frame_ = -1;   // frame of its last per-frame step (-1: none since it joined)
+    double step_time_ = 0;              // game time of that step (kept while not every frame)
+    float step_delta_ = 0;              // its deltaTime, when caught_up_
+    bool caught_up_ = false;            // that step covered more than its frame
 };
 
 }  // namespace st

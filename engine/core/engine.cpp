@@ -135,17 +135,24 @@ void Engine::ReconcileFrameList() {
     if (!incoming_.empty()) {
         std::sort(incoming_.begin(), incoming_.end(), FrameOrder);
         const std::size_t mid = frame_list_.size();
-        for (Behaviour* b : incoming_)
-            frame_list_.push_back({b, NextDueFrame(*b, time_.frame_count), -1, b->update_interval_,
-                                   b->FramePhases()});
+        for (Behaviour* b : incoming_) {
+            b->stepped_frame_ = -1;  // its first step after joining gets its frame's delta
+            frame_list_.push_back({b, std::uint32_t(NextDueFrame(*b, time_.frame_count)), b->FramePhases(),
+                                   b->update_interval_ == 1, false});
+        }
         std::inplace_merge(frame_list_.begin(), frame_list_.begin() + std::ptrdiff_t(mid),
                            frame_list_.end(), [](const FrameEntry& a, const FrameEntry& b) {
                                return FrameOrder(a.behaviour, b.behaviour);
                            });
         incoming_.clear();
     }
-    for (std::size_t i = 0; i < frame_list_.size(); ++i)
-        frame_list_[i].behaviour->update_slot_ = std::int32_t(i);
+    late_entries_ = fixed_entries_ = 0;
+    for (std::size_t i = 0; i < frame_list_.size(); ++i) {
+        const FrameEntry& e = frame_list_[i];
+        e.behaviour->update_slot_ = std::int32_t(i);
+        late_entries_ += (e.phases & frame_phase::kLateUpdate) != 0;
+        fixed_entries_ += (e.phases & frame_phase::kFixedUpdate) != 0;
+    }
 }
 
 // ---- per-frame rates -------------------------------------------------------------------------
@@ -158,30 +165,35 @@ std::int64_t Engine::NextDueFrame(const Behaviour& b, std::int64_t from) const {
 }
 
 void Engine::SetUpdateInterval(Behaviour& b, int frames) {
+    const std::int64_t frame = time_.frame_count;
+    // Steps every frame do not keep their time (see BeginStep): note the last one's now.
+    if (b.update_interval_ == 1 && b.stepped_frame_ >= 0 && b.stepped_frame_ >= frame - 1)
+        b.step_time_ = b.stepped_frame_ == frame ? time_.time : previous_frame_time_;
     b.update_interval_ = frames;
     b.interval_phase_ = next_interval_phase_++;
     if (b.update_slot_ < 0) return;  // not in the frame list yet: its entry is made with the rate
     FrameEntry& e = frame_list_[std::size_t(b.update_slot_)];
-    e.interval = frames;
+    e.catching_up = frames == 1 && !e.every_frame;
+    e.every_frame = frames == 1;
     // A behaviour that stepped in this frame (it may be asking from its own Update) finishes
     // this frame's step; the next one falls on its phase.
-    const std::int64_t frame = time_.frame_count;
-    e.due_frame = NextDueFrame(b, e.stepped_frame == frame ? frame + 1 : frame);
+    e.due_frame = std::uint32_t(NextDueFrame(b, b.stepped_frame_ == frame ? frame + 1 : frame));
 }
 
 float Engine::BeginStep(FrameEntry& e, float frame_delta) {
     const std::int64_t frame = time_.frame_count;
     Behaviour& b = *e.behaviour;
-    if (e.stepped_frame != frame) {
-        // The game time since its last step; a behaviour that stepped in the previous frame (or
-        // has not stepped since it joined) gets this frame's delta itself.
-        b.step_delta_ = e.stepped_frame < 0 || e.stepped_frame == frame - 1
-                            ? frame_delta
-                            : float(time_.time - b.step_time_);
-        b.step_time_ = time_.time;
-        e.stepped_frame = frame;
-        e.due_frame = frame + e.interval;
-    }
+    if (b.stepped_frame_ == frame) return b.caught_up_ ? b.step_delta_ : frame_delta;
+    // A behaviour that stepped in the previous frame (or has not stepped since it joined) gets
+    // this frame's delta itself; one that skipped frames the game time since its last step.
+    const bool consecutive = b.stepped_frame_ < 0 || b.stepped_frame_ == frame - 1;
+    b.stepped_frame_ = frame;
+    b.caught_up_ = !consecutive;
+    e.catching_up = false;
+    if (e.every_frame && consecutive) return frame_delta;
+    if (!e.every_frame) e.due_frame = std::uint32_t(frame + b.update_interval_);
+    b.step_delta_ = consecutive ? frame_delta : float(time_.time - b.step_time_);
+    b.step_time_ = time_.time;
     return b.step_delta_;
 }
 
@@ -209,6 +221,7 @@ void Engine::RunPendingStarts() {
 // ---- frame loop ------------------------------------------------------------------------------
 
 void Engine::AdvanceTime(float real_dt) {
+    previous_frame_time_ = time_.time;
     const float unscaled = time_.deterministic ? time_.fixed_frame_dt : std::max(0.0f, real_dt);
     time_.unscaled_delta_time = unscaled;
     ++time_.frame_count;
@@ -239,9 +252,17 @@ void Engine::Tick(float real_dt) {
     // The entry is not used after the call: the call may remove behaviours or switch scenes.
     for (std::size_t i = 0; i < frame_list_.size(); ++i) {
         FrameEntry& e = frame_list_[i];
-        if (!(e.phases & frame_phase::kUpdate) || e.due_frame > frame || !e.behaviour) continue;
+        if (!(e.phases & frame_phase::kUpdate) || !Due(e, frame) || !e.behaviour) continue;
         Behaviour* b = e.behaviour;
-        time_.delta_time = BeginStep(e, frame_delta);
+        if (e.every_frame && !e.catching_up) {
+            // The common case: nothing to read before the call (it stepped in the last frame or
+            // has just joined), only the step to note.
+            b->stepped_frame_ = frame;
+            b->caught_up_ = false;
+            time_.delta_time = frame_delta;
+        } else {
+            time_.delta_time = BeginStep(e, frame_delta);
+        }
         Guard(*b, "Update", [b] { b->Update(); });
     }
     time_.delta_time = frame_delta;
@@ -250,10 +271,10 @@ void Engine::Tick(float real_dt) {
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterUpdate(frame_delta);
 
     ReconcileFrameList();
-    for (std::size_t i = 0; i < frame_list_.size(); ++i) {
+    for (std::size_t i = 0; late_entries_ && i < frame_list_.size(); ++i) {
         FrameEntry& e = frame_list_[i];
         if (!(e.phases & frame_phase::kLateUpdate) || !e.behaviour) continue;
-        if (e.stepped_frame != frame && e.due_frame > frame) continue;  // not its frame
+        if (!Due(e, frame) && e.behaviour->stepped_frame_ != frame) continue;  // not its frame
         Behaviour* b = e.behaviour;
         time_.delta_time = BeginStep(e, frame_delta);
         Guard(*b, "LateUpdate", [b] { b->LateUpdate(); });
@@ -275,7 +296,7 @@ void Engine::RunFixedSteps() {
         time_.delta_time = step;
         time_.fixed_time += step;
         ReconcileFrameList();
-        for (std::size_t i = 0; i < frame_list_.size(); ++i) {
+        for (std::size_t i = 0; fixed_entries_ && i < frame_list_.size(); ++i) {
             const FrameEntry& e = frame_list_[i];
             if (!(e.phases & frame_phase::kFixedUpdate) || !e.behaviour) continue;
             Behaviour* b = e.behaviour;
@@ -517,6 +538,7 @@ void Engine::TearDown(Scene& scene) {
     for (auto& e : sequences_) e->cancelled = true;
     for (auto& e : invokes_) e.cancelled = true;
     frame_list_.clear();
+    late_entries_ = fixed_entries_ = 0;
     incoming_.clear();
     pending_starts_.clear();
     frame_list_dirty_ = false;

@@ -159,26 +159,34 @@ private:
     EngineConfig config_;
     TimeState time_;
     double accumulator_ = 0;
+    double previous_frame_time_ = 0;  // game time of the previous frame's per-frame steps
     DetailArea detail_area_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> pending_scene_;
     std::vector<std::unique_ptr<Scene>> retired_scenes_;
 
     // A started behaviour with per-frame entry points, and what the loops need to skip it
-    // without touching the behaviour: the entry points its class overrides and its rate.
+    // without touching the behaviour: the entry points its class overrides and whether this is
+    // its frame. Sixteen bytes: the list is read every frame.
     struct FrameEntry {
-        Behaviour* behaviour;          // null once removed (compacted at the next reconcile)
-        std::int64_t due_frame;        // first frame of its next per-frame step
-        std::int64_t stepped_frame;    // frame of its last per-frame step (-1: none since it joined)
-        std::int32_t interval;         // frames between steps
-        std::uint8_t phases;           // frame_phase bits
+        Behaviour* behaviour;     // null once removed (compacted at the next reconcile)
+        std::uint32_t due_frame;  // on an interval: the frame of its next step (low 32 bits)
+        std::uint8_t phases;      // frame_phase bits
+        bool every_frame;         // no interval
+        bool catching_up;         // back to every frame: its next step covers the skipped time
     };
-    // Marks the entry's step in the current frame (once per frame) and returns its deltaTime.
+    static bool Due(const FrameEntry& e, std::int64_t frame) {
+        return e.every_frame || std::int32_t(std::uint32_t(frame) - e.due_frame) >= 0;
+    }
+    // Marks the behaviour's step in the current frame (once per frame) and returns its deltaTime.
     float BeginStep(FrameEntry& e, float frame_delta);
     std::int64_t NextDueFrame(const Behaviour& b, std::int64_t from) const;
 
     // Started behaviours that get per-frame steps, sorted by (execution order, sequence).
     std::vector<FrameEntry> frame_list_;
+    // Entries that override LateUpdate and FixedUpdate (as of the last reconcile): a loop with
+    // none is not walked.
+    std::size_t late_entries_ = 0, fixed_entries_ = 0;
     std::vector<Behaviour*> incoming_;
     bool frame_list_dirty_ = false;
     std::vector<Component*> pending_starts_;
