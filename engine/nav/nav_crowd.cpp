@@ -19,9 +19,9 @@ constexpr int kCorridorPolygons = 255;  // dtCrowd corridors hold 256; setCorrid
 constexpr int kExtendBelow = 32;        // top up a corridor when fewer polygons are left
 constexpr int kPlannerNodes = 65535;    // Detour's node pool maximum: whole-town searches
 constexpr int kLocalQueryNodes = 512;
-constexpr std::uint32_t kCoarseCornerInterval = 8;  // coarse walkers look ahead every 8 updates
-// Coarse walkers take a step every other update (half of them in each), as long as both.
-constexpr std::uint32_t kCoarseStepInterval = 2;
+// Coarse walkers look their corners up again every 4 of their own steps (and whenever they
+// have passed all they had, or their corridor changed).
+constexpr std::uint32_t kCoarseCornerSteps = 4;
 
 struct CrowdDeleter {
     void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
@@ -62,6 +62,8 @@ struct Slot {
     bool surface_turn = false;
     bool at_end = false;
     float coarse_dt = 0.0f;  // time since its last coarse step
+    std::uint8_t step_interval = 2;  // updates between its coarse steps (its distance band)
+    std::uint32_t coarse_steps = 0;  // coarse steps taken, for the corner look-ups
     bool moved = true;       // its position or velocity changed in the last update
 };
 
@@ -87,6 +89,24 @@ std::string CheckParams(const AgentParams& p) {
     if (!std::isfinite(p.separation_weight) || p.separation_weight < 0.0f) return "separation_weight must be >= 0";
     if (static_cast<int>(p.avoidance_quality) > static_cast<int>(AvoidanceQuality::High))
         return "unknown avoidance quality";
+    return {};
+}
+
+std::string CheckBands(const NavCrowdSettings& s) {
+    auto interval_ok = [](int i) { return i >= 1 && i <= NavCrowd::kMaxStepInterval; };
+    const std::string range = "[1, " + std::to_string(NavCrowd::kMaxStepInterval) + "]";
+    float last_radii = 0.0f;
+    int last_interval = 1;
+    for (const CoarseStepBand& band : s.coarse_bands) {
+        if (!std::isfinite(band.out_to_radii) || band.out_to_radii <= last_radii)
+            return "coarse_bands must reach out further one after another (radii > 0, increasing)";
+        if (!interval_ok(band.interval) || band.interval < last_interval)
+            return "coarse_bands intervals must be in " + range + " and not decrease";
+        last_radii = band.out_to_radii;
+        last_interval = band.interval;
+    }
+    if (!interval_ok(s.coarse_outer_interval) || s.coarse_outer_interval < last_interval)
+        return "coarse_outer_interval must be in " + range + " and not below the bands' intervals";
     return {};
 }
 
@@ -317,6 +337,15 @@ public:
         }
     }
 
+    // The band of a far agent at squared distance `d2` from the area's centre.
+    std::uint8_t StepInterval(float d2) const {
+        for (const CoarseStepBand& band : settings.coarse_bands) {
+            const float out_to = band.out_to_radii * detail_radius;
+            if (d2 <= out_to * out_to) return static_cast<std::uint8_t>(band.interval);
+        }
+        return static_cast<std::uint8_t>(settings.coarse_outer_interval);
+    }
+
     // Takes the agents outside the detail area out of this dtCrowd update. They stay active in
     // the pool otherwise, so that dtCrowd never hands their slots to new agents.
     void SetAsideCoarse() {
@@ -334,9 +363,12 @@ public:
                 slot.on_surface = true;
                 slot.at_end = false;
                 slot.coarse_dt = 0.0f;
+                // Spread the look-ups of agents that leave the area together.
+                slot.coarse_steps = static_cast<std::uint32_t>(&slot - slots.data());
             }
             slot.coarse = far;
             if (!far) continue;
+            slot.step_interval = StepInterval(dx * dx + dz * dz);
             agent->active = false;
             coarse.push_back(&slot);
         }
@@ -348,8 +380,10 @@ public:
     // every corner, a move over the mesh surface keeps the agent and its corridor on the mesh;
     // the steps between go straight along the path's leg (over the mesh, since the path's
     // corners see each other). The corners are looked up every few updates and when the agent
-    // has passed all it had. Each agent steps every kCoarseStepInterval updates, by the time
-    // since its last step, so it covers the same ground at a fraction of the cost.
+    // has passed all it had. Each agent steps every few updates (its distance band's interval,
+    // agents spread over the updates by their slot), by the time since its last step, so it
+    // covers the same ground at a fraction of the cost; crossing into another band only changes
+    // when its next step comes.
     void StepCoarse(float dt) {
         for (Slot* slot : coarse) {
             dtCrowdAgent* agent = Agent(*slot);
@@ -357,7 +391,7 @@ public:
             const auto index = static_cast<std::uint32_t>(slot - slots.data());
             slot->coarse_dt += dt;
             slot->moved = false;
-            if ((update_count + index) % kCoarseStepInterval != 0) continue;
+            if ((update_count + index) % slot->step_interval != 0) continue;
             const float step_dt = slot->coarse_dt;
             slot->coarse_dt = 0.0f;
             float before[6];
@@ -365,7 +399,8 @@ public:
             dtVcopy(before + 3, agent->vel);
             const bool walking = !slot->stopped && slot->route == Route::Ready &&
                                  agent->targetState == DT_CROWDAGENT_TARGET_VALID;
-            if (walking) WalkCorners(*slot, agent, step_dt, (update_count + index) % kCoarseCornerInterval == 0);
+            const bool corners_due = ++slot->coarse_steps % kCoarseCornerSteps == 0;
+            if (walking) WalkCorners(*slot, agent, step_dt, corners_due);
             else Coast(*slot, agent, step_dt);
             slot->moved = !dtVequal(before, agent->npos) || !dtVequal(before + 3, agent->vel);
         }
@@ -499,6 +534,10 @@ std::unique_ptr<NavCrowd> NavCrowd::Create(const NavMesh& mesh, const NavCrowdSe
     if (!Finite(settings.placement_extent) || settings.placement_extent.x <= 0.0f ||
         settings.placement_extent.y <= 0.0f || settings.placement_extent.z <= 0.0f) {
         *error = "placement_extent must be > 0";
+        return nullptr;
+    }
+    if (std::string why = CheckBands(settings); !why.empty()) {
+        *error = why;
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(mesh, settings);
@@ -650,6 +689,7 @@ bool NavCrowd::Resume(AgentId id) {
     if (!slot) return false;
     if (!slot->stopped) return true;
     slot->stopped = false;
+    slot->coarse_dt = 0.0f;  // a far agent's next step covers the time since it set off
     impl_->ApplyParams(*slot);
     return true;
 }
@@ -683,6 +723,7 @@ bool NavCrowd::Warp(AgentId id, const glm::vec3& position) {
     m.crowd->resetMoveTarget(slot->crowd_index);
     slot->hold = spot->position;
     slot->tail.clear();
+    slot->coarse_dt = 0.0f;  // a far agent's next step covers the time since the warp
     if (slot->has_destination) m.RequestPlan(*slot);
     return true;
 }

@@ -167,40 +167,48 @@ TEST_F(NavSystemTest, DetailAreaFollowsItsObjectAndAgentsCrossingItArrive) {
 
 // What the crowd does not move costs its object nothing: a stopped agent's transform (and so
 // every system that follows it) is left alone frame after frame, in the detail area and
-// outside it; a far walker's object moves every other frame, as far as at full rate, and its
-// facing keeps up.
+// outside it; a far walker's object moves only in the frames of its steps (every 2, 4 or 8
+// frames by its distance from the area), as far as at full rate, and its facing keeps up.
 TEST_F(NavSystemTest, StoppedAgentsLeaveTheirObjectsAloneAndFarWalkersKeepPace) {
-    auto scene = FloorWithWallScene();
-    NavAgent& near_stopped = AddAgent(*scene, {-8, 0, -8}, "NearStopped");
-    NavAgent& far_stopped = AddAgent(*scene, {8, 0, 8}, "FarStopped");
-    NavAgent& walker = AddAgent(*scene, {2, 0, 8}, "Walker");
-    walker.speed = 2.0f;
-    GameObject& watcher = scene->CreateObject("Watcher");
-    watcher.transform().SetLocalPosition({-8, 0, -8});
-    watcher.AddComponent<NavDetailArea>().radius = 3.0f;
-    engine_.SetScene(std::move(scene));
-    ASSERT_TRUE(nav().hasNavMesh());
-    near_stopped.SetDestination({-8, 0, -4});
-    far_stopped.SetDestination({8, 0, 4});
-    near_stopped.Stop();
-    far_stopped.Stop();
-    walker.SetDestination({8, 0, 8});  // along the north edge, away from the area
-    Run(30);  // paths planned, the walker up to speed
+    struct Case {
+        float area_radius;  // the walker, 19 to 22 units from the area's centre, is ...
+        int step_interval;
+    };
+    const Case cases[] = {{11.0f, 2}, {6.0f, 4}, {3.0f, 8}};  // ... within 2, 4 and beyond 4 radii
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area_radius);
+        auto scene = FloorWithWallScene();
+        NavAgent& near_stopped = AddAgent(*scene, {-8, 0, -8}, "NearStopped");
+        NavAgent& far_stopped = AddAgent(*scene, {8, 0, 8}, "FarStopped");
+        NavAgent& walker = AddAgent(*scene, {2, 0, 8}, "Walker");
+        walker.speed = 2.0f;
+        GameObject& watcher = scene->CreateObject("Watcher");
+        watcher.transform().SetLocalPosition({-8, 0, -8});
+        watcher.AddComponent<NavDetailArea>().radius = c.area_radius;
+        engine_.SetScene(std::move(scene));
+        ASSERT_TRUE(nav().hasNavMesh());
+        near_stopped.SetDestination({-8, 0, -4});
+        far_stopped.SetDestination({8, 0, 4});
+        near_stopped.Stop();
+        far_stopped.Stop();
+        walker.SetDestination({8, 0, 8});  // along the north edge, away from the area
+        Run(30);                            // paths planned, the walker up to speed
 
-    const std::uint64_t near_version = near_stopped.transform().Version();
-    const std::uint64_t far_version = far_stopped.transform().Version();
-    const Vec3 start = walker.transform().position();
-    int frames_moved = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        const std::uint64_t before = walker.transform().Version();
-        engine_.Tick();
-        frames_moved += walker.transform().Version() != before;
+        const std::uint64_t near_version = near_stopped.transform().Version();
+        const std::uint64_t far_version = far_stopped.transform().Version();
+        const Vec3 start = walker.transform().position();
+        int frames_moved = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            const std::uint64_t before = walker.transform().Version();
+            engine_.Tick();
+            frames_moved += walker.transform().Version() != before;
+        }
+        EXPECT_EQ(near_stopped.transform().Version(), near_version);
+        EXPECT_EQ(far_stopped.transform().Version(), far_version);
+        EXPECT_EQ(frames_moved, 120 / c.step_interval);
+        EXPECT_NEAR(FlatDistance(walker.transform().position(), start), 4.0f, 0.05f);  // two seconds at speed 2
+        EXPECT_GT(glm::dot(walker.transform().forward(), Vec3(1, 0, 0)), 0.99f);
     }
-    EXPECT_EQ(near_stopped.transform().Version(), near_version);
-    EXPECT_EQ(far_stopped.transform().Version(), far_version);
-    EXPECT_EQ(frames_moved, 30);
-    EXPECT_NEAR(FlatDistance(walker.transform().position(), start), 2.0f, 0.05f);  // one second at speed 2
-    EXPECT_GT(glm::dot(walker.transform().forward(), Vec3(1, 0, 0)), 0.99f);
 }
 
 }  // namespace
