@@ -112,8 +112,17 @@ public:
     // planned or when the destination has no mesh near it.
     std::optional<float> RemainingDistance(AgentId id) const;
 
-    // Plans waiting paths (within the iteration budget) and moves every agent by dt seconds.
-    // A dt that is not positive and finite (a paused frame) changes nothing.
+    // The agents the next Update steps: every one in full detail and the far ones whose step
+    // falls in it. What their callers set (speed, acceleration, a stop, a warp) must reach them
+    // before that Update; the others' inputs may wait for their own step. The list holds until
+    // that Update (an agent added meanwhile is stepped in full detail; a removed one drops out).
+    const std::vector<AgentId>& Due();
+    // The agents the last Update moved.
+    const std::vector<AgentId>& MovedAgents() const;
+
+    // Plans waiting paths (within the iteration budget) and moves every agent by dt seconds
+    // (the far ones in their steps). A dt that is not positive and finite (a paused frame)
+    // changes nothing.
     void Update(float dt);
 
     // Level of detail for large crowds: only agents within `radius` of `center` (across x and z;
