@@ -57,7 +57,7 @@ void ColliderTable::Clear() {
     changes_.Clear();
 }
 
-void ColliderTable::AddFollower(std::uint64_t key, Transform& transform, std::uint64_t version) {
+void ColliderTable::AddFollower(std::uint64_t key, Transform& transform, std::uint64_t version, const Vec3& scale) {
     ColliderEntry* e = Find(key);
     if (!e || e->follower_slot != ColliderEntry::kNoSlot) return;
     e->follower_slot = std::uint32_t(followers_.size());
@@ -66,6 +66,9 @@ void ColliderTable::AddFollower(std::uint64_t key, Transform& transform, std::ui
     f.transform = &transform;
     f.version = version;
     f.watch = changes_.Watch(transform, e->follower_slot);
+    f.id = e->id;
+    f.character_id = e->character;
+    f.scale = scale;
     f.collider = e->collider;
     f.shape = e->shape;
     f.is_trigger = e->is_trigger;

@@ -40,7 +40,6 @@ struct ColliderEntry {
     PhysicsBody* body = nullptr;  // the body driving a Dynamic entry
     // What the world was last given, to notice changed fields.
     physics::ShapeDesc shape;
-    Vec3 scale{1, 1, 1};
     bool is_trigger = false;
     bool is_static = false;
     float step_offset = 0, slope_limit = 0, skin_width = 0;  // characters
@@ -84,6 +83,9 @@ public:
     // the moved ones costs in proportion to what moved. A follower's transform lives while it
     // is one: colliders leave (and stop following) before their objects go.
     //
+    // A follower also carries what a pose push needs (the world's handles and the scale last
+    // given), so that a push reads no entry.
+    //
     // Game code writes a collider's public fields directly, so a step compares each follower's
     // fields with what the world last took. The record carries a copy of those (the entry's
     // shape and flags, refreshed whenever they differ), so that the check reads the collider
@@ -93,13 +95,16 @@ public:
         const Transform* transform = nullptr;
         std::uint64_t version = 0;
         TransformWatch watch = nullptr;
+        physics::ColliderId id;
+        physics::CharacterId character_id;
+        Vec3 scale{1, 1, 1};
         const Collider* collider = nullptr;
         physics::ShapeDesc shape;
         bool is_trigger = false;
         bool is_static = false;
         bool character = false;
     };
-    void AddFollower(std::uint64_t key, Transform& transform, std::uint64_t version);
+    void AddFollower(std::uint64_t key, Transform& transform, std::uint64_t version, const Vec3& scale);
     void RemoveFollower(std::uint64_t key);
     std::vector<Follower>& followers() { return followers_; }
     // The follower record of an entry that has one.

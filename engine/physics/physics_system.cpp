@@ -64,6 +64,9 @@ bool SameFields(const Collider& c, const ColliderTable::Follower& f) {
     return c.isTrigger == f.is_trigger && c.isStatic == f.is_static && SameShape(c.LocalShape(), f.shape);
 }
 
+// How many pushes ahead the pose sync fetches transforms (followers twice as far ahead).
+constexpr std::size_t kPushPrefetch = 4;
+
 // How many followers ahead the field check fetches colliders, and the lines it fetches of each
 // (a collider's fields sit past the component's own members).
 constexpr std::size_t kFieldPrefetch = 8;
@@ -191,10 +194,9 @@ bool PhysicsSystem::AddToWorld(std::uint64_t key, ColliderEntry& entry) {
             ReportJoinFailure(c, error);
             return false;
         }
-        entry.scale = pose.scale;
     }
     entry.in_world = true;
-    if (entry.kind != EntryKind::Static) table_.AddFollower(key, t, t.Version());
+    if (entry.kind != EntryKind::Static) table_.AddFollower(key, t, t.Version(), pose.scale);
     if (PhysicsBody* body = entry.body) {
         body->entry_ = key;
         world_->SetVelocity(entry.id, body->velocity_);
@@ -305,12 +307,16 @@ void PhysicsSystem::Sync(bool fields) {
     std::vector<ColliderTable::Follower>& followers = table_.followers();
     moved_.clear();
     table_.CollectMoved(moved_);
-    for (const std::uint64_t slot : moved_) {
-        ColliderTable::Follower& f = followers[slot];
+    // The followers and their transforms lie anywhere in memory: fetched a few pushes ahead.
+    const std::size_t moved = moved_.size();
+    for (std::size_t i = 0; i < moved; ++i) {
+        if (i + 2 * kPushPrefetch < moved) __builtin_prefetch(&followers[moved_[i + 2 * kPushPrefetch]]);
+        if (i + kPushPrefetch < moved) __builtin_prefetch(followers[moved_[i + kPushPrefetch]].transform);
+        ColliderTable::Follower& f = followers[moved_[i]];
         const std::uint64_t version = f.transform->Version();
         if (version == f.version) continue;  // named twice, or a pose the world wrote itself
         f.version = version;
-        if (ColliderEntry* e = table_.Find(f.key)) PushPose(*e, *f.transform);
+        PushPose(f);
     }
     if (!fields) return;
 
@@ -353,20 +359,19 @@ void PhysicsSystem::SyncFields(ColliderEntry& e) {
     }
 }
 
-void PhysicsSystem::PushPose(ColliderEntry& e, const Transform& t) {
+void PhysicsSystem::PushPose(ColliderTable::Follower& f) {
     ++poses_pushed_;
-    const WorldPose pose = PoseOf(t);
-    if (e.kind == EntryKind::Character) {
-        world_->SetCharacterPosition(e.character, pose.position);
+    const WorldPose pose = PoseOf(*f.transform);
+    if (f.character) {
+        world_->SetCharacterPosition(f.character_id, pose.position);
         return;
     }
-    if (pose.scale != e.scale) {
+    if (pose.scale != f.scale) {
         std::string error;
-        if (!world_->SetScale(e.id, pose.scale, &error))
-            LogComponentError(*e.collider, "scale not changed: " + error);
-        e.scale = pose.scale;
+        if (!world_->SetScale(f.id, pose.scale, &error)) LogComponentError(*f.collider, "scale not changed: " + error);
+        f.scale = pose.scale;
     }
-    world_->SetPose(e.id, pose.position, pose.rotation);
+    world_->SetPose(f.id, pose.position, pose.rotation);
 }
 
 void PhysicsSystem::SyncMover(ColliderEntry& e) {
@@ -374,7 +379,7 @@ void PhysicsSystem::SyncMover(ColliderEntry& e) {
     ColliderTable::Follower& f = table_.FollowerOf(e);
     const std::uint64_t version = f.transform->Version();
     if (version == f.version) return;
-    PushPose(e, *f.transform);
+    PushPose(f);
     f.version = version;
 }
 

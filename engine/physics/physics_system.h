@@ -108,7 +108,7 @@ private:
     // then reads no more than each follower's transform version).
     void Sync(bool fields);
     void SyncFields(ColliderEntry& entry);
-    void PushPose(ColliderEntry& entry, const Transform& transform);
+    void PushPose(ColliderTable::Follower& follower);
     void SyncMover(ColliderEntry& entry);
     void SyncCharacterSettings(ColliderEntry& entry, const CharacterMover& mover);
     void SyncBodies();

@@ -156,5 +156,31 @@ TEST(SyncComponents, ABadFieldIsReportedOnceAndAGoodOneThenApplies) {
     EXPECT_TRUE(t.SensorEntered());
 }
 
+// Moves within the broadphase's enlarged bounds leave its trees alone: the pair must still
+// begin and end at the step where the shapes do, whatever the stride.
+TEST(SyncComponents, StridesOfAnySizeMeetAndPartWhereTheShapesDo) {
+    for (const float stride : {0.05f, 0.3f, 2.5f}) {
+        SCOPED_TRACE(stride);
+        SyncScene t;
+        // The sensor (radius 0.5) touches the zone (x from 48) once its centre passes 47.5.
+        float x = 40.0f;
+        t.person->transform().SetPosition({x, 0, 0});
+        t.Ticks(1);
+        ASSERT_FALSE(t.SensorEntered());
+        while (x + stride < 47.5f) {
+            x += stride;
+            t.person->transform().SetPosition({x, 0, 0});
+            t.Ticks(1);
+            ASSERT_FALSE(t.SensorEntered()) << "at " << x;
+        }
+        t.person->transform().SetPosition({47.6f, 0, 0});
+        t.Ticks(1);
+        EXPECT_TRUE(t.SensorEntered());
+        t.person->transform().SetPosition({47.4f, 0, 0});
+        t.Ticks(1);
+        EXPECT_NE(std::find(t.log.begin(), t.log.end(), "Sensor exit Zone"), t.log.end());
+    }
+}
+
 }  // namespace
 }  // namespace st::test
