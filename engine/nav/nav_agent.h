@@ -84,7 +84,8 @@ private:
     float applied_speed_ = 0.0f;
     float applied_acceleration_ = 0.0f;
     bool applied_stopped_ = false;
-    float unwritten_dt_ = 0.0f;  // time since the system last moved the object (turns catch up)
+    double written_at_ = 0.0;  // the system's clock when it last moved the object (turns catch up)
+    int waiting_index_ = -1;   // in the system's list of agents waiting to get on the mesh
 };
 
 }  // namespace st

@@ -19,9 +19,9 @@ constexpr int kCorridorPolygons = 255;  // dtCrowd corridors hold 256; setCorrid
 constexpr int kExtendBelow = 32;        // top up a corridor when fewer polygons are left
 constexpr int kPlannerNodes = 65535;    // Detour's node pool maximum: whole-town searches
 constexpr int kLocalQueryNodes = 512;
-constexpr std::uint32_t kCoarseCornerInterval = 8;  // coarse walkers look ahead every 8 updates
-// Coarse walkers take a step every other update (half of them in each), as long as both.
-constexpr std::uint32_t kCoarseStepInterval = 2;
+// Coarse walkers look their corners up again every 4 of their own steps (and whenever they
+// have passed all they had, or their corridor changed).
+constexpr std::uint32_t kCoarseCornerSteps = 4;
 
 struct CrowdDeleter {
     void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
@@ -61,8 +61,10 @@ struct Slot {
     bool on_surface = true;
     bool surface_turn = false;
     bool at_end = false;
-    float coarse_dt = 0.0f;  // time since its last coarse step
-    bool moved = true;       // its position or velocity changed in the last update
+    double stepped_at = 0.0;  // the crowd's clock at its last coarse step (or a resume or warp)
+    std::uint8_t step_interval = 2;  // updates between its coarse steps (its distance band)
+    std::uint32_t coarse_steps = 0;  // coarse steps taken, for the corner look-ups
+    std::uint32_t moved_in = 0;  // the last update that changed its position or velocity
 };
 
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -87,6 +89,24 @@ std::string CheckParams(const AgentParams& p) {
     if (!std::isfinite(p.separation_weight) || p.separation_weight < 0.0f) return "separation_weight must be >= 0";
     if (static_cast<int>(p.avoidance_quality) > static_cast<int>(AvoidanceQuality::High))
         return "unknown avoidance quality";
+    return {};
+}
+
+std::string CheckBands(const NavCrowdSettings& s) {
+    auto interval_ok = [](int i) { return i >= 1 && i <= NavCrowd::kMaxStepInterval; };
+    const std::string range = "[1, " + std::to_string(NavCrowd::kMaxStepInterval) + "]";
+    float last_radii = 0.0f;
+    int last_interval = 1;
+    for (const CoarseStepBand& band : s.coarse_bands) {
+        if (!std::isfinite(band.out_to_radii) || band.out_to_radii <= last_radii)
+            return "coarse_bands must reach out further one after another (radii > 0, increasing)";
+        if (!interval_ok(band.interval) || band.interval < last_interval)
+            return "coarse_bands intervals must be in " + range + " and not decrease";
+        last_radii = band.out_to_radii;
+        last_interval = band.interval;
+    }
+    if (!interval_ok(s.coarse_outer_interval) || s.coarse_outer_interval < last_interval)
+        return "coarse_outer_interval must be in " + range + " and not below the bands' intervals";
     return {};
 }
 
@@ -169,7 +189,14 @@ public:
     glm::vec3 detail_center{0.0f};
     float detail_radius = 0.0f;
     std::uint32_t update_count = 0;
-    std::vector<Slot*> coarse;
+    double clock = 0.0;  // the time the updates so far covered
+    // The plan of the next update (made by Due or by Update itself): the agents in full detail
+    // (with the ones added since), those outside the area, and the ones it steps.
+    bool planned = false;
+    std::vector<AgentId> detailed;
+    std::vector<AgentId> coarse;
+    std::vector<AgentId> due;
+    std::vector<AgentId> moved_agents;  // moved by the last update
 
     CrowdPtr MakeCrowd(int capacity) const {
         CrowdPtr c(dtAllocCrowd());
@@ -193,6 +220,12 @@ public:
         crowd = std::move(bigger);
         crowd_capacity = capacity;
         return true;
+    }
+
+    // The slot of an agent still in the crowd, without a report.
+    Slot* Live(AgentId id) {
+        Slot& slot = slots[id.slot()];
+        return slot.used && slot.generation == id.generation() ? &slot : nullptr;
     }
 
     Slot* Find(AgentId id, const char* operation) {
@@ -280,9 +313,14 @@ public:
         HandToCorridor(slot, agent, result.polygons.subspan(start));
     }
 
+    // Only an agent that moved used up corridor (or had dtCrowd reroute it): the ones the last
+    // update moved.
     void ExtendCorridors() {
-        for (Slot& slot : slots) {
-            if (!slot.used || slot.route != Route::Ready || slot.tail.empty()) continue;
+        for (const AgentId id : moved_agents) {
+            Slot* live = Live(id);
+            if (!live) continue;
+            Slot& slot = *live;
+            if (slot.route != Route::Ready || slot.tail.empty()) continue;
             dtCrowdAgent* agent = Agent(slot);
             const int count = agent->corridor.getPathCount();
             if (count >= kExtendBelow) continue;
@@ -296,14 +334,18 @@ public:
         }
     }
 
-    // Undoes the pushes other agents gave stopped ones during the crowd update.
-    // Also notes which agents moved: dtCrowd's walkers, and the coarse walkers that stepped.
+    // Undoes the pushes other agents gave stopped ones during the crowd update, and notes
+    // dtCrowd's walkers as moved.
     void HoldStopped() {
-        for (Slot& slot : slots) {
-            if (!slot.used) continue;
-            if (!slot.coarse) slot.moved = !slot.stopped;
-            if (!slot.stopped) continue;
-            slot.moved = false;
+        for (const AgentId id : detailed) {
+            Slot* live = Live(id);
+            if (!live || live->coarse) continue;
+            Slot& slot = *live;
+            if (!slot.stopped) {
+                slot.moved_in = update_count + 1;
+                moved_agents.push_back(id);
+                continue;
+            }
             dtCrowdAgent* agent = Agent(slot);
             if (ToGlm(agent->npos) != slot.hold) {
                 float hold[3];
@@ -317,29 +359,61 @@ public:
         }
     }
 
+    // The band of a far agent at squared distance `d2` from the area's centre.
+    std::uint8_t StepInterval(float d2) const {
+        for (const CoarseStepBand& band : settings.coarse_bands) {
+            const float out_to = band.out_to_radii * detail_radius;
+            if (d2 <= out_to * out_to) return static_cast<std::uint8_t>(band.interval);
+        }
+        return static_cast<std::uint8_t>(settings.coarse_outer_interval);
+    }
+
+    // Sorts the agents for the next update: in full detail (inside the area, or everyone
+    // without one) or outside it in a distance band, and which of those step in it.
+    void Plan() {
+        detailed.clear();
+        coarse.clear();
+        due.clear();
+        const float r2 = detail_radius * detail_radius;
+        for (std::uint32_t index = 0; index < slots.size(); ++index) {
+            Slot& slot = slots[index];
+            if (!slot.used) continue;
+            const AgentId id = AgentId::Make(index, slot.generation);
+            bool far = false;
+            float d2 = 0.0f;
+            if (detail_area) {
+                dtCrowdAgent* agent = Agent(slot);
+                const float dx = agent->npos[0] - detail_center.x, dz = agent->npos[2] - detail_center.z;
+                d2 = dx * dx + dz * dz;
+                far = agent->state == DT_CROWDAGENT_STATE_WALKING && d2 > r2;
+                if (far && !slot.coarse) {
+                    // dtCrowd's corners were found before its last move; the walk looks again.
+                    agent->ncorners = 0;
+                    slot.on_surface = true;
+                    slot.at_end = false;
+                    slot.stepped_at = clock;
+                    // Spread the look-ups of agents that leave the area together.
+                    slot.coarse_steps = index;
+                }
+            }
+            slot.coarse = far;
+            if (!far) {
+                detailed.push_back(id);
+                due.push_back(id);
+                continue;
+            }
+            slot.step_interval = StepInterval(d2);
+            coarse.push_back(id);
+            if ((update_count + index) % slot.step_interval == 0) due.push_back(id);
+        }
+        planned = true;
+    }
+
     // Takes the agents outside the detail area out of this dtCrowd update. They stay active in
     // the pool otherwise, so that dtCrowd never hands their slots to new agents.
     void SetAsideCoarse() {
-        coarse.clear();
-        if (!detail_area) return;
-        const float r2 = detail_radius * detail_radius;
-        for (Slot& slot : slots) {
-            if (!slot.used) continue;
-            dtCrowdAgent* agent = Agent(slot);
-            const float dx = agent->npos[0] - detail_center.x, dz = agent->npos[2] - detail_center.z;
-            const bool far = agent->state == DT_CROWDAGENT_STATE_WALKING && dx * dx + dz * dz > r2;
-            if (far && !slot.coarse) {
-                // dtCrowd's corners were found before its last move; the walk looks again.
-                agent->ncorners = 0;
-                slot.on_surface = true;
-                slot.at_end = false;
-                slot.coarse_dt = 0.0f;
-            }
-            slot.coarse = far;
-            if (!far) continue;
-            agent->active = false;
-            coarse.push_back(&slot);
-        }
+        for (const AgentId id : coarse)
+            if (Slot* slot = Live(id)) Agent(*slot)->active = false;
     }
 
     // The coarse walk: along the corners of the path at the agent's speed, reaching each corner
@@ -348,26 +422,30 @@ public:
     // every corner, a move over the mesh surface keeps the agent and its corridor on the mesh;
     // the steps between go straight along the path's leg (over the mesh, since the path's
     // corners see each other). The corners are looked up every few updates and when the agent
-    // has passed all it had. Each agent steps every kCoarseStepInterval updates, by the time
-    // since its last step, so it covers the same ground at a fraction of the cost.
-    void StepCoarse(float dt) {
-        for (Slot* slot : coarse) {
+    // has passed all it had. Each agent steps every few updates (its distance band's interval,
+    // agents spread over the updates by their slot), by the time since its last step, so it
+    // covers the same ground at a fraction of the cost; crossing into another band only changes
+    // when its next step comes.
+    void StepCoarse(double now) {
+        for (const AgentId id : coarse) {
+            Slot* slot = Live(id);
+            if (!slot) continue;
             dtCrowdAgent* agent = Agent(*slot);
             agent->active = true;
-            const auto index = static_cast<std::uint32_t>(slot - slots.data());
-            slot->coarse_dt += dt;
-            slot->moved = false;
-            if ((update_count + index) % kCoarseStepInterval != 0) continue;
-            const float step_dt = slot->coarse_dt;
-            slot->coarse_dt = 0.0f;
+            if ((update_count + id.slot()) % slot->step_interval != 0) continue;
+            const auto step_dt = static_cast<float>(now - slot->stepped_at);
+            slot->stepped_at = now;
+            if (slot->stopped || !(step_dt > 0.0f)) continue;  // held where it was stopped
             float before[6];
             dtVcopy(before, agent->npos);
             dtVcopy(before + 3, agent->vel);
-            const bool walking = !slot->stopped && slot->route == Route::Ready &&
-                                 agent->targetState == DT_CROWDAGENT_TARGET_VALID;
-            if (walking) WalkCorners(*slot, agent, step_dt, (update_count + index) % kCoarseCornerInterval == 0);
+            const bool walking = slot->route == Route::Ready && agent->targetState == DT_CROWDAGENT_TARGET_VALID;
+            const bool corners_due = ++slot->coarse_steps % kCoarseCornerSteps == 0;
+            if (walking) WalkCorners(*slot, agent, step_dt, corners_due);
             else Coast(*slot, agent, step_dt);
-            slot->moved = !dtVequal(before, agent->npos) || !dtVequal(before + 3, agent->vel);
+            if (dtVequal(before, agent->npos) && dtVequal(before + 3, agent->vel)) continue;
+            slot->moved_in = update_count + 1;
+            moved_agents.push_back(id);
         }
     }
 
@@ -501,6 +579,10 @@ std::unique_ptr<NavCrowd> NavCrowd::Create(const NavMesh& mesh, const NavCrowdSe
         *error = "placement_extent must be > 0";
         return nullptr;
     }
+    if (std::string why = CheckBands(settings); !why.empty()) {
+        *error = why;
+        return nullptr;
+    }
     auto impl = std::make_unique<Impl>(mesh, settings);
     impl->query.reset(dtAllocNavMeshQuery());
     if (!impl->query || dtStatusFailed(impl->query->init(mesh.detour(), kLocalQueryNodes)) ||
@@ -557,8 +639,11 @@ AgentId NavCrowd::Add(const glm::vec3& position, const AgentParams& params) {
     slot.ticket = ticket;
     slot.crowd_index = index;
     slot.params = params;
+    slot.moved_in = m.update_count;  // new: counts as moved until the next update
     ++m.agent_count;
-    return AgentId::Make(slot_index, generation);
+    const AgentId id = AgentId::Make(slot_index, generation);
+    if (m.planned) m.detailed.push_back(id);  // dtCrowd steps it in the update planned already
+    return id;
 }
 
 bool NavCrowd::Remove(AgentId id) {
@@ -650,6 +735,7 @@ bool NavCrowd::Resume(AgentId id) {
     if (!slot) return false;
     if (!slot->stopped) return true;
     slot->stopped = false;
+    slot->stepped_at = impl_->clock;  // a far agent's next step covers the time since it set off
     impl_->ApplyParams(*slot);
     return true;
 }
@@ -683,6 +769,7 @@ bool NavCrowd::Warp(AgentId id, const glm::vec3& position) {
     m.crowd->resetMoveTarget(slot->crowd_index);
     slot->hold = spot->position;
     slot->tail.clear();
+    slot->stepped_at = m.clock;  // a far agent's next step covers the time since the warp
     if (slot->has_destination) m.RequestPlan(*slot);
     return true;
 }
@@ -702,7 +789,7 @@ std::optional<glm::vec3> NavCrowd::Velocity(AgentId id) const {
 std::optional<bool> NavCrowd::Moved(AgentId id) const {
     const Slot* slot = impl_->Find(id, "Moved");
     if (!slot) return std::nullopt;
-    return slot->moved;
+    return slot->moved_in == impl_->update_count;
 }
 
 std::optional<bool> NavCrowd::HasPath(AgentId id) const {
@@ -729,19 +816,31 @@ std::optional<float> NavCrowd::RemainingDistance(AgentId id) const {
     return impl_->PathLength(*slot);
 }
 
+const std::vector<AgentId>& NavCrowd::Due() {
+    impl_->Plan();
+    return impl_->due;
+}
+
+const std::vector<AgentId>& NavCrowd::MovedAgents() const { return impl_->moved_agents; }
+
 void NavCrowd::Update(float dt) {
     Impl& m = *impl_;
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+    if (!m.planned) m.Plan();
     m.planner.Run(
         m.settings.path_iterations_per_update,
         [&m](const PathPlanner::Request& r) { return m.StartOf(r); },
         [&m](const PathPlanner::Result& r) { m.Deliver(r); });
     m.ExtendCorridors();
+    m.moved_agents.clear();
     m.SetAsideCoarse();
     m.crowd->update(dt, nullptr);
-    m.StepCoarse(dt);
+    const double now = m.clock + double(dt);
+    m.StepCoarse(now);
     m.HoldStopped();
+    m.clock = now;
     ++m.update_count;
+    m.planned = false;
 }
 
 void NavCrowd::SetDetailArea(const glm::vec3& center, float radius) {
@@ -749,8 +848,6 @@ void NavCrowd::SetDetailArea(const glm::vec3& center, float radius) {
     m.detail_area = Finite(center) && std::isfinite(radius) && radius > 0.0f;
     m.detail_center = center;
     m.detail_radius = radius;
-    if (!m.detail_area)
-        for (Slot& slot : m.slots) slot.coarse = false;
 }
 
 bool NavCrowd::Reserve(int count) {

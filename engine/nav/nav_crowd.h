@@ -41,17 +41,33 @@ struct AgentParams {
     float separation_weight = 2.0f;
 };
 
+// How often agents outside the detail area take a step: every `interval` updates while they are
+// within `out_to_radii` detail radii of the area's centre (across x and z).
+struct CoarseStepBand {
+    float out_to_radii;
+    int interval;
+};
+
 struct NavCrowdSettings {
     int initial_capacity = 64;
     int max_agents = 16383;  // at most kMaxAgents
     float max_agent_radius = 0.6f;  // sizes dtCrowd's neighbour grid
     int path_iterations_per_update = 4096;  // A* iterations the planner may spend per Update
     glm::vec3 placement_extent{1.0f, 2.0f, 1.0f};  // how far Add and Warp look for the mesh
+    // Far agents step less often the further they are: every other update (30 steps a second
+    // at 60 frames) out to two radii, where a player's view usually turns to fog; every 4 out
+    // to four radii and every 8 beyond, where a person is a few pixels tall. Each step covers
+    // the time since the agent's last, so the pace stays the same. Bands in increasing order of
+    // distance, intervals in [1, kMaxStepInterval] and not decreasing; no bands: every far agent
+    // steps every coarse_outer_interval updates.
+    std::vector<CoarseStepBand> coarse_bands{{2.0f, 2}, {4.0f, 4}};
+    int coarse_outer_interval = 8;  // beyond the last band
 };
 
 class NavCrowd {
 public:
     static constexpr int kMaxAgents = 16383;
+    static constexpr int kMaxStepInterval = 64;
 
     // Returns null with *error when the crowd cannot be set up (bad settings, no memory).
     static std::unique_ptr<NavCrowd> Create(const NavMesh& mesh, const NavCrowdSettings& settings,
@@ -96,15 +112,24 @@ public:
     // planned or when the destination has no mesh near it.
     std::optional<float> RemainingDistance(AgentId id) const;
 
-    // Plans waiting paths (within the iteration budget) and moves every agent by dt seconds.
-    // A dt that is not positive and finite (a paused frame) changes nothing.
+    // The agents the next Update steps: every one in full detail and the far ones whose step
+    // falls in it. What their callers set (speed, acceleration, a stop, a warp) must reach them
+    // before that Update; the others' inputs may wait for their own step. The list holds until
+    // that Update (an agent added meanwhile is stepped in full detail; a removed one drops out).
+    const std::vector<AgentId>& Due();
+    // The agents the last Update moved.
+    const std::vector<AgentId>& MovedAgents() const;
+
+    // Plans waiting paths (within the iteration budget) and moves every agent by dt seconds
+    // (the far ones in their steps). A dt that is not positive and finite (a paused frame)
+    // changes nothing.
     void Update(float dt);
 
     // Level of detail for large crowds: only agents within `radius` of `center` (across x and z;
     // where the player watches) walk as dtCrowd agents. The others follow their paths on their
     // own, from corner to corner at their speed (reached at their acceleration) and on the mesh
-    // surface, without avoiding each other and with the corners looked up every few updates:
-    // several times cheaper. A radius that is not positive and finite (the default) keeps every agent
+    // surface, without avoiding each other and with the corners looked up every few steps, one
+    // step every few updates (settings.coarse_bands): many times cheaper. A radius that is not positive and finite (the default) keeps every agent
     // in full detail.
     void SetDetailArea(const glm::vec3& center, float radius);
 

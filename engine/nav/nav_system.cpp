@@ -40,7 +40,7 @@ NavSystem::~NavSystem() {
 }
 
 void NavSystem::Register(NavAgent& agent) {
-    if (std::find(agents_.begin(), agents_.end(), &agent) != agents_.end()) return;
+    if (agent.system_ == this) return;  // registered already
     agents_.push_back(&agent);
     agent.system_ = this;
     if (crowd_) Join(agent);
@@ -69,7 +69,10 @@ void NavSystem::Clear() {
         a->crowd_id_ = {};
         a->off_mesh_ = false;
         a->velocity_ = Vec3(0);
+        a->waiting_index_ = -1;
     }
+    by_slot_.clear();
+    waiting_.clear();
     crowd_.reset();
     mesh_.reset();
     debug_mesh_.reset();
@@ -155,6 +158,7 @@ void NavSystem::Join(NavAgent& agent) {
                          "; it stands there until moved near the mesh");
         agent.off_mesh_ = true;
         agent.off_mesh_version_ = t.Version();
+        Wait(agent);
         return;
     }
     nav::AgentParams params;
@@ -165,8 +169,15 @@ void NavSystem::Join(NavAgent& agent) {
     const nav::AgentId id = crowd_->Add(position, params);
     agent.off_mesh_ = !id.valid();
     agent.off_mesh_version_ = t.Version();
-    if (!id.valid()) return;  // the crowd said why (bad radius, full)
+    if (!id.valid()) {  // the crowd said why (bad radius, full)
+        Wait(agent);
+        return;
+    }
+    StopWaiting(agent);
     agent.crowd_id_ = id;
+    if (by_slot_.size() <= id.slot()) by_slot_.resize(id.slot() + 1, nullptr);
+    by_slot_[id.slot()] = &agent;
+    agent.written_at_ = clock_;
     agent.applied_speed_ = agent.speed;
     agent.applied_acceleration_ = agent.acceleration;
     agent.applied_stopped_ = agent.isStopped;
@@ -177,9 +188,46 @@ void NavSystem::Join(NavAgent& agent) {
 }
 
 void NavSystem::Leave(NavAgent& agent) {
-    if (crowd_ && agent.crowd_id_.valid()) crowd_->Remove(agent.crowd_id_);
+    if (crowd_ && agent.crowd_id_.valid()) {
+        crowd_->Remove(agent.crowd_id_);
+        by_slot_[agent.crowd_id_.slot()] = nullptr;
+    }
     agent.crowd_id_ = {};
     agent.off_mesh_ = false;
+    StopWaiting(agent);
+}
+
+void NavSystem::Wait(NavAgent& agent) {
+    if (agent.waiting_index_ >= 0) return;
+    agent.waiting_index_ = static_cast<int>(waiting_.size());
+    waiting_.push_back(&agent);
+}
+
+void NavSystem::StopWaiting(NavAgent& agent) {
+    if (agent.waiting_index_ < 0) return;
+    NavAgent* last = waiting_.back();
+    waiting_[static_cast<std::size_t>(agent.waiting_index_)] = last;
+    last->waiting_index_ = agent.waiting_index_;
+    waiting_.pop_back();
+    agent.waiting_index_ = -1;
+}
+
+// Agents off the mesh try again once their objects have been moved.
+void NavSystem::RetryWaiting() {
+    for (std::size_t i = 0; i < waiting_.size();) {
+        NavAgent* a = waiting_[i];
+        if (a->off_mesh_ && a->off_mesh_version_ == a->transform().Version()) {
+            ++i;
+            continue;
+        }
+        engine_.Guard(*a, "navigate", [&] { Join(*a); });
+        if (a->waiting_index_ >= 0) ++i;  // else the last one took its place
+    }
+}
+
+NavAgent* NavSystem::AgentOf(nav::AgentId id) const {
+    NavAgent* agent = id.slot() < by_slot_.size() ? by_slot_[id.slot()] : nullptr;
+    return agent && agent->crowd_id_ == id ? agent : nullptr;
 }
 
 bool NavSystem::OnMesh(const NavAgent& agent) const { return crowd_ && agent.crowd_id_.valid(); }
@@ -237,12 +285,6 @@ float NavSystem::RemainingDistance(const NavAgent& agent) const {
 // Hands the crowd what changed on the component since the last frame.
 void NavSystem::SyncInputs(NavAgent& agent) {
     Transform& t = agent.transform();
-    if (!agent.crowd_id_.valid()) {
-        // Off the mesh: try again once the object has been moved.
-        if (agent.off_mesh_ && agent.off_mesh_version_ == t.Version()) return;
-        Join(agent);
-        return;
-    }
     const nav::AgentId id = agent.crowd_id_;
     if (const std::uint64_t version = t.Version(); version != agent.synced_version_) {
         // Set by hand since the last frame: a new position warps the agent there; a turn alone
@@ -274,15 +316,12 @@ void NavSystem::SyncInputs(NavAgent& agent) {
     ApplyStopped(agent);
 }
 
-// Moves the object to where the crowd put the agent. An agent the crowd did not move (stopped,
-// standing, or a far one between its steps) keeps its object and velocity as they are, so
-// that nothing downstream (physics, the renderer) sees a change.
-void NavSystem::WriteBack(NavAgent& agent, float dt) {
-    if (!agent.crowd_id_.valid()) return;
-    agent.unwritten_dt_ += dt;
-    if (!crowd_->Moved(agent.crowd_id_).value_or(false)) return;
-    const float turn_dt = agent.unwritten_dt_;
-    agent.unwritten_dt_ = 0.0f;
+// Moves the object of an agent the crowd moved to where the crowd put it. An agent it did not
+// move (stopped, standing, or a far one between its steps) is not visited: its object and
+// velocity stay as they are, so that nothing downstream (physics, the renderer) sees a change.
+void NavSystem::WriteBack(NavAgent& agent, double now) {
+    const auto turn_dt = static_cast<float>(now - agent.written_at_);
+    agent.written_at_ = now;
     Transform& t = agent.transform();
     const Vec3 position = *crowd_->Position(agent.crowd_id_);
     agent.velocity_ = *crowd_->Velocity(agent.crowd_id_);
@@ -305,9 +344,18 @@ void NavSystem::OnAfterUpdate(float dt) {
         for (NavAgent* a : agents_) engine_.Guard(*a, "navigate", [&] { a->StepStraight(dt); });
         return;
     }
-    for (NavAgent* a : agents_) engine_.Guard(*a, "navigate", [&] { SyncInputs(*a); });
+    // Only the agents due in this update: the others' inputs and hand moves wait for their own
+    // step, and nothing overwrites their objects meanwhile.
+    RetryWaiting();
+    const std::vector<nav::AgentId>& due = crowd_->Due();
+    due_.assign(due.begin(), due.end());  // a sync may add or remove agents
+    for (const nav::AgentId id : due_)
+        if (NavAgent* a = AgentOf(id)) engine_.Guard(*a, "navigate", [&] { SyncInputs(*a); });
     crowd_->Update(dt);
-    for (NavAgent* a : agents_) engine_.Guard(*a, "navigate", [&] { WriteBack(*a, dt); });
+    const double now = dt > 0.0f && std::isfinite(dt) ? clock_ + double(dt) : clock_;
+    for (const nav::AgentId id : crowd_->MovedAgents())
+        if (NavAgent* a = AgentOf(id)) engine_.Guard(*a, "navigate", [&] { WriteBack(*a, now); });
+    clock_ = now;
 }
 
 }  // namespace st

@@ -6,7 +6,10 @@
 // when the bake fails (one error line says why). The bake runs on the main thread during the
 // activation (a town takes most of a second); `schooltown --bake-navmesh SCENE` fills the cache
 // ahead so that activation only loads (milliseconds). Each frame, after the per-frame steps, it
-// moves every agent.
+// moves the agents: it hands the crowd what changed on the components the crowd steps in this
+// frame (every agent in full detail, the far ones whose step falls in it), steps the crowd and
+// writes back the ones it moved, so a frame costs in proportion to what is due, not to the
+// population. Agents off the mesh are tried again when their objects move.
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/nav/agent_id.h"
 #include "engine/nav/navmesh.h"
 #include "engine/nav/navmesh_cache.h"
 
@@ -84,11 +88,19 @@ private:
     bool NearMesh(const Vec3& position) const;
     void Join(NavAgent& agent);
     void Leave(NavAgent& agent);
+    void Wait(NavAgent& agent);
+    void StopWaiting(NavAgent& agent);
+    void RetryWaiting();
+    NavAgent* AgentOf(nav::AgentId id) const;
     void SyncInputs(NavAgent& agent);
-    void WriteBack(NavAgent& agent, float dt);
+    void WriteBack(NavAgent& agent, double now);
 
     Engine& engine_;
     std::vector<NavAgent*> agents_;
+    std::vector<NavAgent*> by_slot_;  // the agent in each crowd slot
+    std::vector<NavAgent*> waiting_;  // registered but not in the crowd (off the mesh, crowd full)
+    std::vector<nav::AgentId> due_;   // the crowd's agents due in this frame
+    double clock_ = 0.0;              // the time the frames so far covered
     std::filesystem::path cache_dir_;
     bool build_pending_ = true;  // made after the scene activated: build at the next frame
     NavBuildReport report_;

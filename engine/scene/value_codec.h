@@ -3,6 +3,8 @@
 // (by value or by name), 2- and 3-vectors, colours, lists and arrays, and references to objects
 // and components (as object paths). Set raises FieldError with an "expected X, got Y" message.
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -79,9 +81,13 @@ struct Codec<int> {
             const auto i = v.get<long long>();
             if (i < INT32_MIN || i > INT32_MAX) throw FieldError("integer out of 32-bit range");
             out = int(i);
-        } else if (v.is_number_float() && v.get<double>() == double(static_cast<long long>(v.get<double>())) &&
-                   std::abs(v.get<double>()) < 2147483648.0) {
-            out = int(v.get<double>());  // 3.0 from a tool that writes floats
+        } else if (v.is_number_float()) {
+            // 3.0 from a tool that writes floats. The range is checked before any conversion: a
+            // double beyond the target's range does not convert (1e29, not a number).
+            const double d = v.get<double>();
+            if (!(std::abs(d) < 2147483648.0)) throw FieldError("integer out of 32-bit range");
+            if (d != std::trunc(d)) ThrowExpected(kType, v);
+            out = int(d);
         } else {
             ThrowExpected(kType, v);
         }
@@ -126,6 +132,7 @@ struct Codec<E> {
     static void Set(E& out, const Json& v, const SetContext&) {
         if (v.is_number_integer()) {
             const auto i = v.get<long long>();
+            if (i < INT32_MIN || i > INT32_MAX) throw FieldError("enumeration value out of 32-bit range");
             if (!EnumNames<E>::Entries().empty() && !EnumNameOf<E>(std::int32_t(i)))
                 throw FieldError("no enumeration value " + std::to_string(i));
             out = static_cast<E>(i);

@@ -272,6 +272,37 @@ TEST_F(NavCrowdTest, BadParametersAndPositionsAreRefused) {
     EXPECT_EQ(crowd_->size(), 1);
 }
 
+TEST_F(NavCrowdTest, BadSettingsAreRefusedWithTheReason) {
+    using Change = std::function<void(NavCrowdSettings&)>;
+    const std::pair<Change, const char*> cases[] = {
+        {[](NavCrowdSettings& s) { s.max_agents = 0; }, "max_agents"},
+        {[](NavCrowdSettings& s) { s.initial_capacity = s.max_agents + 1; }, "initial_capacity"},
+        {[](NavCrowdSettings& s) { s.max_agent_radius = NAN; }, "max_agent_radius"},
+        {[](NavCrowdSettings& s) { s.path_iterations_per_update = 0; }, "path_iterations_per_update"},
+        {[](NavCrowdSettings& s) { s.placement_extent.y = 0.0f; }, "placement_extent"},
+        {[](NavCrowdSettings& s) { s.coarse_bands = {{3.0f, 2}, {2.0f, 4}}; }, "increasing"},
+        {[](NavCrowdSettings& s) { s.coarse_bands = {{0.0f, 2}}; }, "increasing"},
+        {[](NavCrowdSettings& s) { s.coarse_bands = {{INFINITY, 2}}; }, "increasing"},
+        {[](NavCrowdSettings& s) { s.coarse_bands = {{2.0f, 0}}; }, "intervals"},
+        {[](NavCrowdSettings& s) { s.coarse_bands = {{2.0f, 4}, {4.0f, 2}}; }, "not decrease"},
+        {[](NavCrowdSettings& s) { s.coarse_outer_interval = NavCrowd::kMaxStepInterval + 1; }, "coarse_outer"},
+        {[](NavCrowdSettings& s) { s.coarse_outer_interval = 3; }, "coarse_outer"},  // below the second band
+    };
+    for (const auto& [change, reason] : cases) {
+        NavCrowdSettings settings;
+        change(settings);
+        std::string error;
+        EXPECT_FALSE(NavCrowd::Create(*mesh_, settings, &error)) << reason;
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+    }
+    // Without bands every far agent steps at the outer interval; 1 is every update.
+    NavCrowdSettings flat;
+    flat.coarse_bands.clear();
+    flat.coarse_outer_interval = 1;
+    std::string error;
+    EXPECT_TRUE(NavCrowd::Create(*mesh_, flat, &error)) << error;
+}
+
 TEST_F(NavCrowdTest, GrowsPastItsCapacityKeepingEveryAgentOnItsWay) {
     NavCrowdSettings settings;
     settings.initial_capacity = 2;
@@ -331,73 +362,97 @@ TEST(NavCrowdLongPath, FollowsPathsLongerThanOneCorridor) {
 }
 
 // Outside the detail area agents walk their paths on their own: still around the wall, at
-// their speed (over the two updates in which each takes one step), stopping and resuming, and
-// handed back to dtCrowd when the area reaches them.
+// their speed (over the time between two of their steps: every other update near the area,
+// every 8 far from it), stopping and resuming, and handed back to dtCrowd when the area
+// reaches them.
 TEST_F(NavCrowdTest, AgentsOutsideTheDetailAreaStillFollowTheirPaths) {
-    AgentParams params;
-    params.speed = 2.0f;
-    const AgentId id = crowd_->Add({5.0f, 0.0f, -5.0f}, params);
-    const glm::vec3 target{5.0f, 0.0f, 5.0f};
-    crowd_->SetDestination(id, target);
-    crowd_->SetDetailArea({-100.0f, 0.0f, -100.0f}, 10.0f);  // nobody in it
-    float fastest = 0.0f;
-    glm::vec3 last = Pos(id), before_last = last;
-    bool held = false;
-    const int frames = Run(
-        600, [&] { return Flat(Pos(id), target) < 0.3f; },
-        [&] {
-            const glm::vec3 p = Pos(id);
-            EXPECT_FALSE(p.x > test::kWallWestEnd - 0.1f && std::abs(p.z) < 0.3f) << p.x << ", " << p.z;
-            fastest = std::max(fastest, Flat(p, before_last) / (2.0f * kDt));
-            before_last = last;
-            last = p;
-            if (!held && std::abs(p.z) < 0.5f && p.x < test::kWallWestEnd) {
-                held = true;
-                // Halfway: a stop holds it where it is, a resume goes on.
-                crowd_->Stop(id);
-                for (int i = 0; i < 10; ++i) crowd_->Update(kDt);
-                EXPECT_LT(Flat(Pos(id), p), 1e-3f);
-                crowd_->Resume(id);
-                last = before_last = Pos(id);
-            }
-        });
-    EXPECT_GT(frames, 0);
-    EXPECT_TRUE(held);
-    EXPECT_LE(fastest, 2.0f * 1.02f);
-    EXPECT_GT(fastest, 1.8f);
+    // The floor is 127 to 156 units from the area's centre: within two radii of 100, and more
+    // than four of 10.
+    for (const float area_radius : {100.0f, 10.0f}) {
+        SCOPED_TRACE(area_radius);
+        AgentParams params;
+        params.speed = 2.0f;
+        const AgentId id = crowd_->Add({5.0f, 0.0f, -5.0f}, params);
+        const glm::vec3 target{5.0f, 0.0f, 5.0f};
+        crowd_->SetDestination(id, target);
+        crowd_->SetDetailArea({-100.0f, 0.0f, -100.0f}, area_radius);  // nobody in it
+        float fastest = 0.0f;
+        glm::vec3 last = Pos(id);
+        int still = 0;
+        bool held = false;
+        const int frames = Run(
+            600, [&] { return Flat(Pos(id), target) < 0.3f; },
+            [&] {
+                const glm::vec3 p = Pos(id);
+                EXPECT_FALSE(p.x > test::kWallWestEnd - 0.1f && std::abs(p.z) < 0.3f) << p.x << ", " << p.z;
+                ++still;
+                if (p == last) return;
+                fastest = std::max(fastest, Flat(p, last) / (float(still) * kDt));
+                still = 0;
+                last = p;
+                if (!held && std::abs(p.z) < 0.5f && p.x < test::kWallWestEnd) {
+                    held = true;
+                    // Halfway: a stop holds it where it is, a resume goes on.
+                    crowd_->Stop(id);
+                    for (int i = 0; i < 10; ++i) crowd_->Update(kDt);
+                    EXPECT_LT(Flat(Pos(id), p), 1e-3f);
+                    crowd_->Resume(id);
+                    last = Pos(id);
+                }
+            });
+        EXPECT_GT(frames, 0);
+        EXPECT_TRUE(held);
+        EXPECT_LE(fastest, 2.0f * 1.02f);
+        EXPECT_GT(fastest, 1.8f);
 
-    // Back into full detail part way along a new trip: it carries on and arrives.
-    crowd_->SetDestination(id, {5.0f, 0.0f, -5.0f});
-    Run(40, [] { return false; });
-    crowd_->SetDetailArea(glm::vec3(0.0f), 100.0f);
-    EXPECT_TRUE(Reaches(id, {5.0f, 0.0f, -5.0f}, 600));
+        // Back into full detail part way along a new trip: it carries on and arrives.
+        crowd_->SetDestination(id, {5.0f, 0.0f, -5.0f});
+        Run(40, [] { return false; });
+        crowd_->SetDetailArea(glm::vec3(0.0f), 100.0f);
+        EXPECT_TRUE(Reaches(id, {5.0f, 0.0f, -5.0f}, 600));
+        crowd_->Remove(id);
+    }
 }
 
 // Far from the detail area, at a run and at the game's 10 frames per second: a hairpin around
 // the wall's end (a stair landing, a doorway) and a seat-like destination inside an obstacle
 // next to the mesh are reached about as soon as the path's length allows, and the agent ends
 // within the persons' arrival distance (1) of a seat; one crossing the area on the way (in
-// full detail around the wall's end) arrives too. Changing mode makes no jump: no two updates
-// move an agent further than its speed allows in three (a far agent steps every other update,
-// by the time since its last step, so it may stand one update behind).
+// full detail around the wall's end) arrives too, and so do agents in each distance band of
+// the coarse steps and crossing from one band to another. Changing mode or band makes no jump:
+// no update moves an agent further than its speed allows in the time since it last moved (a
+// far agent steps every few updates, by the time since its last step).
 TEST_F(NavCrowdTest, FarAgentsTakeHairpinsAndReachSeatLikeDestinations) {
+    // A detail area far south-west of the floor: its radius puts the floor (127 to 156 units
+    // from the centre) into a band.
+    const glm::vec3 remote{-100.0f, 0.0f, -100.0f};
+    const glm::vec3 wall_end{test::kWallWestEnd, 0.0f, 0.0f};
+    constexpr float kOuterBand = 10.0f, kSecondBand = 50.0f, kFirstBand = 100.0f;
+    constexpr float kBandEdge = 70.0f;  // two radii out is 140: the paths below cross it
     struct Case {
         const char* name;
         float speed, dt;
         glm::vec3 start, destination;
-        float area_radius;  // around the wall's west end; 0: nobody in the area
+        glm::vec3 area_center;
+        float area_radius;
     };
     const Case cases[] = {
-        {"hairpin at a walk, 20 updates a second", 2.0f, 0.05f, {-3, 0, -1.5f}, {-3, 0, 1.5f}, 0},
-        {"hairpin at a run, 10 updates a second", 6.0f, 0.1f, {-3, 0, -1.5f}, {-3, 0, 1.5f}, 0},
-        {"hairpin at a jog, from further east", 4.0f, 0.1f, {-2.5f, 0, -1.5f}, {-3, 0, 1.5f}, 0},
-        {"seat in the wall at a run", 6.0f, 0.1f, {-3, 0, -1.5f}, {-3, 0.5f, 0.3f}, 0},
-        {"seat across the floor at a run", 6.0f, 0.1f, {8, 0, -8}, {8, 0.5f, 0.3f}, 0},
-        {"seat across the floor, through the area", 2.0f, 0.1f, {8, 0, -8}, {8, 0.5f, 0.3f}, 3},
+        {"hairpin at a walk, 20 updates a second", 2.0f, 0.05f, {-3, 0, -1.5f}, {-3, 0, 1.5f}, remote, kOuterBand},
+        {"hairpin at a run, 10 updates a second", 6.0f, 0.1f, {-3, 0, -1.5f}, {-3, 0, 1.5f}, remote, kOuterBand},
+        {"hairpin at a jog, from further east", 4.0f, 0.1f, {-2.5f, 0, -1.5f}, {-3, 0, 1.5f}, remote, kOuterBand},
+        {"seat in the wall at a run", 6.0f, 0.1f, {-3, 0, -1.5f}, {-3, 0.5f, 0.3f}, remote, kOuterBand},
+        {"seat across the floor at a run", 6.0f, 0.1f, {8, 0, -8}, {8, 0.5f, 0.3f}, remote, kOuterBand},
+        {"seat across the floor, through the area", 2.0f, 0.1f, {8, 0, -8}, {8, 0.5f, 0.3f}, wall_end, 3.0f},
+        {"hairpin at a run, every other update", 6.0f, 0.1f, {-3, 0, -1.5f}, {-3, 0, 1.5f}, remote, kFirstBand},
+        {"hairpin at a run, every 4 updates", 6.0f, 0.1f, {-3, 0, -1.5f}, {-3, 0, 1.5f}, remote, kSecondBand},
+        {"seat across the floor at a walk, every 4 updates", 2.0f, 0.05f, {8, 0, -8}, {8, 0.5f, 0.3f}, remote,
+         kSecondBand},
+        {"hairpin at a run across two bands", 6.0f, 0.1f, {-3, 0, -1.5f}, {-3, 0, 1.5f}, remote, kBandEdge},
+        {"seat at a walk, into a band and out again", 2.0f, 0.05f, {8, 0, -8}, {8, 0.5f, 0.3f}, remote,
+         kBandEdge},
     };
     for (const Case& c : cases) {
-        if (c.area_radius > 0) crowd_->SetDetailArea({test::kWallWestEnd, 0.0f, 0.0f}, c.area_radius);
-        else crowd_->SetDetailArea({-100.0f, 0.0f, -100.0f}, 10.0f);
+        crowd_->SetDetailArea(c.area_center, c.area_radius);
         const NavPath path = mesh_->FindPath(c.start, c.destination);
         ASSERT_EQ(path.status, PathStatus::Complete) << c.name;
         float length = 0.0f;
@@ -408,20 +463,23 @@ TEST_F(NavCrowdTest, FarAgentsTakeHairpinsAndReachSeatLikeDestinations) {
         crowd_->SetDestination(id, c.destination);
         // The time the path takes at full speed, plus the start and a second to spare.
         const int allowed = int((length / c.speed + c.speed / params.acceleration + 1.0f) / c.dt);
-        int frames = 0;
-        float longest_step = 0.0f;
-        glm::vec3 last = Pos(id), before_last = last;
+        int frames = 0, still = 0;
+        float worst_jump = 0.0f;  // the longest move over what the speed allows since the last
+        glm::vec3 last = Pos(id);
         while (frames < allowed && Flat(Pos(id), path.points.back()) > 0.05f) {
             crowd_->Update(c.dt);
-            longest_step = std::max(longest_step, Flat(before_last, Pos(id)));
-            before_last = last;
-            last = Pos(id);
             ++frames;
+            ++still;
+            const float moved = Flat(last, Pos(id));
+            if (moved == 0.0f) continue;
+            worst_jump = std::max(worst_jump, moved / (c.speed * c.dt * float(still)));
+            still = 0;
+            last = Pos(id);
         }
         EXPECT_LT(frames, allowed) << c.name << ": at " << Pos(id).x << ", " << Pos(id).z << " after " << frames
                                    << " updates";
         EXPECT_LT(glm::distance(Pos(id), c.destination), 1.0f) << c.name;
-        EXPECT_LE(longest_step, 3.0f * c.speed * c.dt * 1.02f) << c.name;
+        EXPECT_LE(worst_jump, 1.02f) << c.name;
         crowd_->Remove(id);
     }
 }

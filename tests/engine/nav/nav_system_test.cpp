@@ -167,40 +167,119 @@ TEST_F(NavSystemTest, DetailAreaFollowsItsObjectAndAgentsCrossingItArrive) {
 
 // What the crowd does not move costs its object nothing: a stopped agent's transform (and so
 // every system that follows it) is left alone frame after frame, in the detail area and
-// outside it; a far walker's object moves every other frame, as far as at full rate, and its
-// facing keeps up.
+// outside it; a far walker's object moves only in the frames of its steps (every 2, 4 or 8
+// frames by its distance from the area), as far as at full rate, and its facing keeps up.
 TEST_F(NavSystemTest, StoppedAgentsLeaveTheirObjectsAloneAndFarWalkersKeepPace) {
+    struct Case {
+        float area_radius;  // the walker, 19 to 22 units from the area's centre, is ...
+        int step_interval;
+    };
+    const Case cases[] = {{11.0f, 2}, {6.0f, 4}, {3.0f, 8}};  // ... within 2, 4 and beyond 4 radii
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area_radius);
+        auto scene = FloorWithWallScene();
+        NavAgent& near_stopped = AddAgent(*scene, {-8, 0, -8}, "NearStopped");
+        NavAgent& far_stopped = AddAgent(*scene, {8, 0, 8}, "FarStopped");
+        NavAgent& walker = AddAgent(*scene, {2, 0, 8}, "Walker");
+        walker.speed = 2.0f;
+        GameObject& watcher = scene->CreateObject("Watcher");
+        watcher.transform().SetLocalPosition({-8, 0, -8});
+        watcher.AddComponent<NavDetailArea>().radius = c.area_radius;
+        engine_.SetScene(std::move(scene));
+        ASSERT_TRUE(nav().hasNavMesh());
+        near_stopped.SetDestination({-8, 0, -4});
+        far_stopped.SetDestination({8, 0, 4});
+        near_stopped.Stop();
+        far_stopped.Stop();
+        walker.SetDestination({8, 0, 8});  // along the north edge, away from the area
+        Run(30);                            // paths planned, the walker up to speed
+
+        const std::uint64_t near_version = near_stopped.transform().Version();
+        const std::uint64_t far_version = far_stopped.transform().Version();
+        const Vec3 start = walker.transform().position();
+        int frames_moved = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            const std::uint64_t before = walker.transform().Version();
+            engine_.Tick();
+            frames_moved += walker.transform().Version() != before;
+        }
+        EXPECT_EQ(near_stopped.transform().Version(), near_version);
+        EXPECT_EQ(far_stopped.transform().Version(), far_version);
+        EXPECT_EQ(frames_moved, 120 / c.step_interval);
+        EXPECT_NEAR(FlatDistance(walker.transform().position(), start), 4.0f, 0.05f);  // two seconds at speed 2
+        EXPECT_GT(glm::dot(walker.transform().forward(), Vec3(1, 0, 0)), 0.99f);
+    }
+}
+
+// A far agent is visited only in the frames of its steps, yet what was set on it meanwhile
+// reaches the crowd before its next step: a position set by hand stays on the object (the
+// crowd's old position never overwrites it) and the agent walks on from there; a new speed
+// is the speed of its next steps.
+TEST_F(NavSystemTest, FarAgentsTakeHandMovesAndSpeedChangesAtTheirNextStep) {
     auto scene = FloorWithWallScene();
-    NavAgent& near_stopped = AddAgent(*scene, {-8, 0, -8}, "NearStopped");
-    NavAgent& far_stopped = AddAgent(*scene, {8, 0, 8}, "FarStopped");
-    NavAgent& walker = AddAgent(*scene, {2, 0, 8}, "Walker");
-    walker.speed = 2.0f;
+    NavAgent& moved = AddAgent(*scene, {2, 0, 8}, "Moved");
+    NavAgent& hurried = AddAgent(*scene, {2, 0, 5}, "Hurried");
+    moved.speed = hurried.speed = 2.0f;
     GameObject& watcher = scene->CreateObject("Watcher");
     watcher.transform().SetLocalPosition({-8, 0, -8});
-    watcher.AddComponent<NavDetailArea>().radius = 3.0f;
+    watcher.AddComponent<NavDetailArea>().radius = 3.0f;  // both more than 4 radii away: a step every 8 frames
     engine_.SetScene(std::move(scene));
     ASSERT_TRUE(nav().hasNavMesh());
-    near_stopped.SetDestination({-8, 0, -4});
-    far_stopped.SetDestination({8, 0, 4});
-    near_stopped.Stop();
-    far_stopped.Stop();
-    walker.SetDestination({8, 0, 8});  // along the north edge, away from the area
-    Run(30);  // paths planned, the walker up to speed
+    moved.SetDestination({8, 0, 8});
+    hurried.SetDestination({8, 0, 5});
+    Run(30);
+    // Right after a step.
+    auto after_step = [&](NavAgent& agent) {
+        return RunUntil([&, version = agent.transform().Version()] { return agent.transform().Version() != version; },
+                        8);
+    };
+    ASSERT_TRUE(after_step(hurried));
+    hurried.speed = 4.0f;
+    const Vec3 from = hurried.transform().position();
+    Run(64);  // eight steps of 8/60 s, from the first at the new speed (reached at the acceleration)
+    const float walked = FlatDistance(hurried.transform().position(), from);
+    EXPECT_GT(walked, 3.8f);
+    EXPECT_LT(walked, 4.0f * 64.0f / 60.0f);
 
-    const std::uint64_t near_version = near_stopped.transform().Version();
-    const std::uint64_t far_version = far_stopped.transform().Version();
-    const Vec3 start = walker.transform().position();
-    int frames_moved = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        const std::uint64_t before = walker.transform().Version();
+    ASSERT_TRUE(after_step(moved));
+    const Vec3 hand{0, 0, 6};
+    moved.transform().SetPosition(hand);
+    // It stays there until its next step warps it (and plans again), and the one after that
+    // moves it on from there, as far as the frames allow.
+    int frames = 0;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            ++frames;
+            return moved.transform().position() != hand;
+        },
+        17));
+    EXPECT_LE(FlatDistance(moved.transform().position(), hand), 2.0f * float(frames) / 60.0f + 0.01f);
+    EXPECT_TRUE(RunUntil([&] { return FlatDistance(moved.transform().position(), {8, 0, 8}) < 0.3f; }, 600));
+}
+
+// An agent walking into the detail area is visited in every frame from then on: it moves every
+// frame, and a position set by hand is taken at the next frame.
+TEST_F(NavSystemTest, AnAgentInsideTheDetailAreaIsVisitedEveryFrame) {
+    auto scene = FloorWithWallScene();
+    NavAgent& agent = AddAgent(*scene, {-8, 0, 7});
+    agent.speed = 2.0f;
+    GameObject& watcher = scene->CreateObject("Watcher");
+    watcher.transform().SetLocalPosition({-8, 0, -6});
+    watcher.AddComponent<NavDetailArea>().radius = 3.0f;  // the agent starts more than 4 radii away
+    engine_.SetScene(std::move(scene));
+    ASSERT_TRUE(nav().hasNavMesh());
+    agent.SetDestination({-8, 0, -9});  // through the area's centre
+    ASSERT_TRUE(RunUntil([&] { return FlatDistance(agent.transform().position(), {-8, 0, -6}) < 2.5f; }, 600));
+    for (int frame = 0; frame < 20; ++frame) {
+        const std::uint64_t before = agent.transform().Version();
         engine_.Tick();
-        frames_moved += walker.transform().Version() != before;
+        EXPECT_NE(agent.transform().Version(), before) << frame;
     }
-    EXPECT_EQ(near_stopped.transform().Version(), near_version);
-    EXPECT_EQ(far_stopped.transform().Version(), far_version);
-    EXPECT_EQ(frames_moved, 30);
-    EXPECT_NEAR(FlatDistance(walker.transform().position(), start), 2.0f, 0.05f);  // one second at speed 2
-    EXPECT_GT(glm::dot(walker.transform().forward(), Vec3(1, 0, 0)), 0.99f);
+    const Vec3 hand = agent.transform().position() + Vec3(1, 0, 0);
+    agent.transform().SetPosition(hand);
+    engine_.Tick();
+    EXPECT_LT(FlatDistance(agent.transform().position(), hand), 0.05f);
+    EXPECT_TRUE(RunUntil([&] { return FlatDistance(agent.transform().position(), {-8, 0, -9}) < 0.3f; }, 600));
 }
 
 }  // namespace

@@ -89,6 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "A: Marker.iValue: expected integer, got string"},
         ErrorCase{"wrong list item", R"({"format":1,"objects":[{"name":"A","components":[{"type":"Sample","fields":{"numbers":[1,"x"]}}]}]})",
                   "Sample.numbers: [1]: expected integer, got string"},
+        // Floats for integers: the range is checked before the conversion (1e29 was converted
+        // first, which is undefined).
+        ErrorCase{"huge float integer", R"({"format":1,"objects":[{"name":"A","components":[{"type":"Marker","fields":{"iValue":1.11111e29}}]}]})",
+                  "A: Marker.iValue: integer out of 32-bit range"},
+        ErrorCase{"huge negative float integer", R"({"format":1,"objects":[{"name":"A","components":[{"type":"Marker","fields":{"iValue":-2147483649.0}}]}]})",
+                  "A: Marker.iValue: integer out of 32-bit range"},
+        ErrorCase{"fractional integer", R"({"format":1,"objects":[{"name":"A","components":[{"type":"Marker","fields":{"iValue":2.5}}]}]})",
+                  "A: Marker.iValue: expected integer, got number"},
+        // 2^32 + 1 would cut down to 1, a named value.
+        ErrorCase{"enum beyond 32 bits", R"({"format":1,"objects":[{"name":"A","components":[{"type":"Sample","fields":{"mood":4294967297}}]}]})",
+                  "Sample.mood: enumeration value out of 32-bit range"},
         ErrorCase{"unknown enum", R"({"format":1,"objects":[{"name":"A","components":[{"type":"Sample","fields":{"mood":"Happy"}}]}]})",
                   "Sample.mood: unknown enumeration name \"Happy\""},
         ErrorCase{"dangling", R"({"format":1,"objects":[{"name":"A","components":[{"type":"Sample","fields":{"target":"Root/Nope"}}]}]})",
