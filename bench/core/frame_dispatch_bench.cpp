@@ -1,6 +1,8 @@
-// Per-frame dispatch cost of the engine: 10,000 active behaviours with a trivial step, in ns per
-// behaviour per frame, and the heap allocations a steady frame makes (counted by replacing the
-// global operator new).
+// Per-frame dispatch cost of the engine: 10,000 active behaviours with a trivial Update (the only
+// entry point they override, so the only one called), in ns per behaviour per frame, and the
+// heap allocations a steady frame makes (counted by replacing the global operator new). The
+// second argument is the behaviours' update interval (1: every frame; 4: far ones, a quarter
+// of them stepping each frame).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -23,12 +25,13 @@ public:
 
 void BM_FrameDispatch(benchmark::State& state) {
     const int count = int(state.range(0));
+    const int interval = int(state.range(1));
     st::EngineConfig config;
     config.deterministic = true;
     config.fixed_delta_time = 1.0f;  // no fixed step in the measured frames: Update and LateUpdate only
     config.fixed_frame_dt = 1.0f / 60.0f;
     st::Engine engine(config);
-    for (int i = 0; i < count; ++i) engine.scene().CreateObject("o").AddComponent<Trivial>();
+    for (int i = 0; i < count; ++i) engine.scene().CreateObject("o").AddComponent<Trivial>().SetUpdateInterval(interval);
     for (int i = 0; i < 3; ++i) engine.Tick();  // start-ups and list reconciliation done
     const long long before = g_allocations.load();
     long long frames = 0;
@@ -39,12 +42,11 @@ void BM_FrameDispatch(benchmark::State& state) {
     }
     const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     const long long allocs = g_allocations.load() - before;
-    // Each behaviour gets Update and LateUpdate every frame; this is the cost of both.
     state.counters["ns_per_behaviour"] = frames ? ns / (double(frames) * count) : 0;
     state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0;
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_FrameDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameDispatch)->Args({10000, 1})->Args({10000, 4})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

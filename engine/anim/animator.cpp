@@ -54,13 +54,21 @@ void Animator::Build() {
     if (!machine_.Load(desc, &error)) Log::Error(gameObject().Path() + " Animator: " + error);
 }
 
+// A far animator advances every few frames: what it played until now goes to the state it was
+// in, not to the one it switches to.
+void Animator::CatchUp() {
+    if (system_) system_->CatchUp(*this);
+}
+
 bool Animator::Play(const std::string& state) {
     Build();
+    CatchUp();
     return machine_.Play(state);
 }
 
 bool Animator::CrossFade(const std::string& state, float duration) {
     Build();
+    CatchUp();
     return machine_.CrossFade(state, duration);
 }
 
@@ -98,18 +106,6 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     if (Engine* e = gameObject().scene().engine()) e->System<AnimSystem>().Unregister(*this);
-}
-
-void AnimSystem::Register(Animator& a) {
-    if (std::find(animators_.begin(), animators_.end(), &a) == animators_.end()) animators_.push_back(&a);
-}
-
-void AnimSystem::Unregister(Animator& a) {
-    animators_.erase(std::remove(animators_.begin(), animators_.end(), &a), animators_.end());
-}
-
-void AnimSystem::OnAfterUpdate(float dt) {
-    for (Animator* a : animators_) a->Advance(dt);
 }
 
 constexpr EnumName kAnimRigNames[] = {{0, "Humanoid"}, {1, "Quadruped"}, {2, "None"}};

@@ -14,6 +14,8 @@
 
 namespace st {
 
+class AnimSystem;
+
 enum class AnimRig : std::int32_t { Humanoid = 0, Quadruped = 1, None = 2 };
 
 std::span<const EnumName> StEnumNames(AnimRig);
@@ -63,9 +65,17 @@ public:
     void OnDisable() override;
 
 private:
+    friend class AnimSystem;
     void Build();
+    void CatchUp();
     AnimStateMachine machine_;
     bool built_ = false;
+    // Kept by the AnimSystem it is registered with: which of its lists, where, and the game time
+    // of its last advance.
+    AnimSystem* system_ = nullptr;
+    std::int32_t list_ = -1;
+    std::int32_t slot_ = -1;
+    double advanced_at_ = 0;
 };
 
 }  // namespace st

@@ -41,6 +41,17 @@ void Behaviour::CancelInvoke(std::string_view op) {
 
 void Behaviour::CancelInvoke() { CancelInvoke(std::string_view{}); }
 
+void Behaviour::SetUpdateInterval(int frames) {
+    if (frames < 1) {
+        Log::Error(gameObject().Path() + " " + TypeName() + ".SetUpdateInterval: " + std::to_string(frames) +
+                   " frames is not a rate; stepping every frame");
+        frames = 1;
+    }
+    if (frames == update_interval_) return;
+    if (Engine* e = EngineOf(*this)) e->SetUpdateInterval(*this, frames);
+    else update_interval_ = frames;
+}
+
 bool Behaviour::IsInvoking(std::string_view op) const {
     Engine* e = EngineOf(*this);
     return e && e->IsInvoking(*this, op);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/anchor.h"
 
@@ -14,13 +16,59 @@ class GameObject;
 class Transform;
 class Collider;
 class Engine;
+class Behaviour;
 struct PointerEventData;
 
-// Declares the class name used by the registry, logs and references.
+// The per-frame entry points of a behaviour, as bits: the engine calls only those its class
+// overrides.
+namespace frame_phase {
+inline constexpr std::uint8_t kUpdate = 1;
+inline constexpr std::uint8_t kLateUpdate = 2;
+inline constexpr std::uint8_t kFixedUpdate = 4;
+inline constexpr std::uint8_t kAll = kUpdate | kLateUpdate | kFixedUpdate;
+}  // namespace frame_phase
+
+namespace detail {
+// True unless `&T::Name` is Behaviour's own empty entry point. Named from inside T's class,
+// `&T::Update` has type `void (Behaviour::*)()` exactly when neither T nor a base between them
+// overrides it. Anything else (an override, an overload set, a hidden or inaccessible name)
+// counts as overridden, so a doubtful case is called rather than skipped.
+#define ST_DETAIL_OVERRIDES(Name)                                                  \
+    template <class T>                                                             \
+    constexpr bool Overrides##Name() {                                             \
+        if constexpr (requires { &T::Name; })                                      \
+            return !std::is_same_v<decltype(&T::Name), void (Behaviour::*)()>;     \
+        else                                                                       \
+            return true;                                                           \
+    }
+ST_DETAIL_OVERRIDES(Update)
+ST_DETAIL_OVERRIDES(LateUpdate)
+ST_DETAIL_OVERRIDES(FixedUpdate)
+#undef ST_DETAIL_OVERRIDES
+
+template <class T>
+constexpr std::uint8_t DeclaredFramePhases() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0;
+    } else {
+        return std::uint8_t((OverridesUpdate<T>() ? frame_phase::kUpdate : 0) |
+                            (OverridesLateUpdate<T>() ? frame_phase::kLateUpdate : 0) |
+                            (OverridesFixedUpdate<T>() ? frame_phase::kFixedUpdate : 0));
+    }
+}
+}  // namespace detail
+
+// Declares the class name used by the registry, logs and references, and the per-frame entry
+// points the class overrides. A subclass that does not declare itself with ST_COMPONENT gets
+// every entry point (its own overrides are unknown here).
 #define ST_COMPONENT(Type)                                                     \
 public:                                                                        \
     static constexpr const char* StaticTypeName() { return #Type; }            \
     const char* TypeName() const override { return #Type; }                    \
+    std::uint8_t FramePhases() const override {                                \
+        if (typeid(*this) != typeid(Type)) return ::st::frame_phase::kAll;      \
+        return ::st::detail::DeclaredFramePhases<Type>();                      \
+    }                                                                          \
                                                                                \
 private:
 
@@ -62,6 +110,8 @@ public:
 
     // Which per-frame lists the component joins once started.
     virtual bool WantsFrameSteps() const { return false; }
+    // Which per-frame entry points it gets (frame_phase bits); see ST_COMPONENT.
+    virtual std::uint8_t FramePhases() const { return 0; }
 
 private:
     friend class GameObject;

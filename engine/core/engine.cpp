@@ -12,6 +12,10 @@ bool FrameOrder(const Component* a, const Component* b) {
     const int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
     return oa != ob ? oa < ob : a->SceneOrder() < b->SceneOrder();
 }
+
+// A behaviour whose class overrides none of the per-frame entry points stays out of the frame
+// list: the loops never see it.
+bool HasFrameSteps(const Component& c) { return c.FramePhases() != 0; }
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(config), scene_(std::make_unique<Scene>("Empty")) {
@@ -94,7 +98,7 @@ void Engine::Enable(Component& c) {
             c.start_pending_ = true;
             pending_starts_.push_back(&c);
         }
-    } else if (c.update_slot_ == -1) {
+    } else if (c.update_slot_ == -1 && HasFrameSteps(c)) {
         c.update_slot_ = -2;  // waiting in incoming_
         incoming_.push_back(static_cast<Behaviour*>(&c));
     }
@@ -114,7 +118,7 @@ void Engine::Disable(Component& c) {
 
 void Engine::RemoveFromFrameList(Component& c) {
     if (c.update_slot_ >= 0) {
-        frame_list_[std::size_t(c.update_slot_)] = nullptr;
+        frame_list_[std::size_t(c.update_slot_)].behaviour = nullptr;
         frame_list_dirty_ = true;
     } else if (c.update_slot_ == -2) {
         incoming_.erase(std::remove(incoming_.begin(), incoming_.end(), &c), incoming_.end());
@@ -125,20 +129,72 @@ void Engine::RemoveFromFrameList(Component& c) {
 void Engine::ReconcileFrameList() {
     if (!frame_list_dirty_ && incoming_.empty()) return;
     if (frame_list_dirty_) {
-        frame_list_.erase(std::remove(frame_list_.begin(), frame_list_.end(), nullptr),
-                          frame_list_.end());
+        std::erase_if(frame_list_, [](const FrameEntry& e) { return e.behaviour == nullptr; });
         frame_list_dirty_ = false;
     }
     if (!incoming_.empty()) {
         std::sort(incoming_.begin(), incoming_.end(), FrameOrder);
         const std::size_t mid = frame_list_.size();
-        frame_list_.insert(frame_list_.end(), incoming_.begin(), incoming_.end());
+        for (Behaviour* b : incoming_) {
+            b->stepped_frame_ = -1;  // its first step after joining gets its frame's delta
+            frame_list_.push_back({b, std::uint32_t(NextDueFrame(*b, time_.frame_count)), b->FramePhases(),
+                                   b->update_interval_ == 1, false});
+        }
         std::inplace_merge(frame_list_.begin(), frame_list_.begin() + std::ptrdiff_t(mid),
-                           frame_list_.end(), FrameOrder);
+                           frame_list_.end(), [](const FrameEntry& a, const FrameEntry& b) {
+                               return FrameOrder(a.behaviour, b.behaviour);
+                           });
         incoming_.clear();
     }
-    for (std::size_t i = 0; i < frame_list_.size(); ++i)
-        frame_list_[i]->update_slot_ = std::int32_t(i);
+    late_entries_ = fixed_entries_ = 0;
+    for (std::size_t i = 0; i < frame_list_.size(); ++i) {
+        const FrameEntry& e = frame_list_[i];
+        e.behaviour->update_slot_ = std::int32_t(i);
+        late_entries_ += (e.phases & frame_phase::kLateUpdate) != 0;
+        fixed_entries_ += (e.phases & frame_phase::kFixedUpdate) != 0;
+    }
+}
+
+// ---- per-frame rates -------------------------------------------------------------------------
+
+std::int64_t Engine::NextDueFrame(const Behaviour& b, std::int64_t from) const {
+    const std::int64_t n = b.update_interval_;
+    if (n <= 1) return from;
+    const std::int64_t phase = std::int64_t(b.interval_phase_ % std::uint32_t(n));
+    return from + ((phase - from) % n + n) % n;  // the first frame from `from` on its phase
+}
+
+void Engine::SetUpdateInterval(Behaviour& b, int frames) {
+    const std::int64_t frame = time_.frame_count;
+    // Steps every frame do not keep their time (see BeginStep): note the last one's now.
+    if (b.update_interval_ == 1 && b.stepped_frame_ >= 0 && b.stepped_frame_ >= frame - 1)
+        b.step_time_ = b.stepped_frame_ == frame ? time_.time : previous_frame_time_;
+    b.update_interval_ = frames;
+    b.interval_phase_ = next_interval_phase_++;
+    if (b.update_slot_ < 0) return;  // not in the frame list yet: its entry is made with the rate
+    FrameEntry& e = frame_list_[std::size_t(b.update_slot_)];
+    e.catching_up = frames == 1 && !e.every_frame;
+    e.every_frame = frames == 1;
+    // A behaviour that stepped in this frame (it may be asking from its own Update) finishes
+    // this frame's step; the next one falls on its phase.
+    e.due_frame = std::uint32_t(NextDueFrame(b, b.stepped_frame_ == frame ? frame + 1 : frame));
+}
+
+float Engine::BeginStep(FrameEntry& e, float frame_delta) {
+    const std::int64_t frame = time_.frame_count;
+    Behaviour& b = *e.behaviour;
+    if (b.stepped_frame_ == frame) return b.caught_up_ ? b.step_delta_ : frame_delta;
+    // A behaviour that stepped in the previous frame (or has not stepped since it joined) gets
+    // this frame's delta itself; one that skipped frames the game time since its last step.
+    const bool consecutive = b.stepped_frame_ < 0 || b.stepped_frame_ == frame - 1;
+    b.stepped_frame_ = frame;
+    b.caught_up_ = !consecutive;
+    e.catching_up = false;
+    if (e.every_frame && consecutive) return frame_delta;
+    if (!e.every_frame) e.due_frame = std::uint32_t(frame + b.update_interval_);
+    b.step_delta_ = consecutive ? frame_delta : float(time_.time - b.step_time_);
+    b.step_time_ = time_.time;
+    return b.step_delta_;
 }
 
 void Engine::RunPendingStarts() {
@@ -154,7 +210,7 @@ void Engine::RunPendingStarts() {
             c->started_ = true;
             auto* b = static_cast<Behaviour*>(c);
             Guard(*c, "Start", [&] { b->Start(); });
-            if (c->running_ && c->update_slot_ == -1) {
+            if (c->running_ && c->update_slot_ == -1 && HasFrameSteps(*c)) {
                 c->update_slot_ = -2;
                 incoming_.push_back(b);
             }
@@ -165,6 +221,7 @@ void Engine::RunPendingStarts() {
 // ---- frame loop ------------------------------------------------------------------------------
 
 void Engine::AdvanceTime(float real_dt) {
+    previous_frame_time_ = time_.time;
     const float unscaled = time_.deterministic ? time_.fixed_frame_dt : std::max(0.0f, real_dt);
     time_.unscaled_delta_time = unscaled;
     ++time_.frame_count;
@@ -191,19 +248,38 @@ void Engine::Tick(float real_dt) {
     time_.delta_time = frame_delta;
     RunPendingStarts();
     ReconcileFrameList();
+    const std::int64_t frame = time_.frame_count;
+    // The entry is not used after the call: the call may remove behaviours or switch scenes.
     for (std::size_t i = 0; i < frame_list_.size(); ++i) {
-        Behaviour* b = frame_list_[i];
-        if (b) Guard(*b, "Update", [b] { b->Update(); });
+        FrameEntry& e = frame_list_[i];
+        if (!(e.phases & frame_phase::kUpdate) || !Due(e, frame) || !e.behaviour) continue;
+        Behaviour* b = e.behaviour;
+        if (e.every_frame && !e.catching_up) {
+            // The common case: nothing to read before the call (it stepped in the last frame or
+            // has just joined), only the step to note.
+            b->stepped_frame_ = frame;
+            b->caught_up_ = false;
+            time_.delta_time = frame_delta;
+        } else {
+            time_.delta_time = BeginStep(e, frame_delta);
+        }
+        Guard(*b, "Update", [b] { b->Update(); });
     }
+    time_.delta_time = frame_delta;
     ResumeSequences();
     RunDelayedCalls();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterUpdate(frame_delta);
 
     ReconcileFrameList();
-    for (std::size_t i = 0; i < frame_list_.size(); ++i) {
-        Behaviour* b = frame_list_[i];
-        if (b) Guard(*b, "LateUpdate", [b] { b->LateUpdate(); });
+    for (std::size_t i = 0; late_entries_ && i < frame_list_.size(); ++i) {
+        FrameEntry& e = frame_list_[i];
+        if (!(e.phases & frame_phase::kLateUpdate) || !e.behaviour) continue;
+        if (!Due(e, frame) && e.behaviour->stepped_frame_ != frame) continue;  // not its frame
+        Behaviour* b = e.behaviour;
+        time_.delta_time = BeginStep(e, frame_delta);
+        Guard(*b, "LateUpdate", [b] { b->LateUpdate(); });
     }
+    time_.delta_time = frame_delta;
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateUpdate();
 
     EndOfFrame();
@@ -220,9 +296,11 @@ void Engine::RunFixedSteps() {
         time_.delta_time = step;
         time_.fixed_time += step;
         ReconcileFrameList();
-        for (std::size_t i = 0; i < frame_list_.size(); ++i) {
-            Behaviour* b = frame_list_[i];
-            if (b) Guard(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
+        for (std::size_t i = 0; fixed_entries_ && i < frame_list_.size(); ++i) {
+            const FrameEntry& e = frame_list_[i];
+            if (!(e.phases & frame_phase::kFixedUpdate) || !e.behaviour) continue;
+            Behaviour* b = e.behaviour;
+            Guard(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
         }
         for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(step);
         time_.in_fixed_step = false;
@@ -460,6 +538,7 @@ void Engine::TearDown(Scene& scene) {
     for (auto& e : sequences_) e->cancelled = true;
     for (auto& e : invokes_) e.cancelled = true;
     frame_list_.clear();
+    late_entries_ = fixed_entries_ = 0;
     incoming_.clear();
     pending_starts_.clear();
     frame_list_dirty_ = false;

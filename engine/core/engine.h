@@ -14,6 +14,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/detail_area.h"
 #include "engine/core/engine_system.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -47,6 +48,11 @@ public:
 
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
+
+    // Where full detail is needed this frame (NavDetailArea keeps it on its object); none by
+    // default.
+    DetailArea& detailArea() { return detail_area_; }
+    const DetailArea& detailArea() const { return detail_area_; }
 
     // The live scene. Replacing it destroys every object of the old one.
     Scene& scene() { return *scene_; }
@@ -111,6 +117,9 @@ public:
 
     std::size_t FrameListSize() const { return frame_list_.size(); }
 
+    // Behaviour::SetUpdateInterval: takes effect from the behaviour's next step.
+    void SetUpdateInterval(Behaviour& b, int frames);
+
 private:
     struct SequenceEntry {
         SequenceId id;
@@ -150,15 +159,38 @@ private:
     EngineConfig config_;
     TimeState time_;
     double accumulator_ = 0;
+    double previous_frame_time_ = 0;  // game time of the previous frame's per-frame steps
+    DetailArea detail_area_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> pending_scene_;
     std::vector<std::unique_ptr<Scene>> retired_scenes_;
 
+    // A started behaviour with per-frame entry points, and what the loops need to skip it
+    // without touching the behaviour: the entry points its class overrides and whether this is
+    // its frame. Sixteen bytes: the list is read every frame.
+    struct FrameEntry {
+        Behaviour* behaviour;     // null once removed (compacted at the next reconcile)
+        std::uint32_t due_frame;  // on an interval: the frame of its next step (low 32 bits)
+        std::uint8_t phases;      // frame_phase bits
+        bool every_frame;         // no interval
+        bool catching_up;         // back to every frame: its next step covers the skipped time
+    };
+    static bool Due(const FrameEntry& e, std::int64_t frame) {
+        return e.every_frame || std::int32_t(std::uint32_t(frame) - e.due_frame) >= 0;
+    }
+    // Marks the behaviour's step in the current frame (once per frame) and returns its deltaTime.
+    float BeginStep(FrameEntry& e, float frame_delta);
+    std::int64_t NextDueFrame(const Behaviour& b, std::int64_t from) const;
+
     // Started behaviours that get per-frame steps, sorted by (execution order, sequence).
-    std::vector<Behaviour*> frame_list_;
+    std::vector<FrameEntry> frame_list_;
+    // Entries that override LateUpdate and FixedUpdate (as of the last reconcile): a loop with
+    // none is not walked.
+    std::size_t late_entries_ = 0, fixed_entries_ = 0;
     std::vector<Behaviour*> incoming_;
     bool frame_list_dirty_ = false;
     std::vector<Component*> pending_starts_;
+    std::uint32_t next_interval_phase_ = 0;  // spreads behaviours on an interval over the frames
 
     std::vector<std::unique_ptr<SequenceEntry>> sequences_;
     SequenceId next_sequence_id_ = 1;

@@ -7,14 +7,20 @@
 namespace st {
 
 void NavDetailArea::Update() {
-    if (Engine* e = gameObject().scene().engine()) e->System<NavSystem>().SetDetailArea(transform().position(), radius);
+    if (Engine* e = gameObject().scene().engine()) {
+        const Vec3 centre = transform().position();
+        e->System<NavSystem>().SetDetailArea(centre, radius);
+        e->detailArea() = {centre, radius};
+    }
 }
 
 void NavDetailArea::OnEnable() { Update(); }
 
 void NavDetailArea::OnDisable() {
-    if (Engine* e = gameObject().scene().engine())
+    if (Engine* e = gameObject().scene().engine()) {
         if (NavSystem* nav = e->FindSystem<NavSystem>()) nav->SetDetailArea(Vec3(0), 0.0f);
+        e->detailArea() = {};
+    }
 }
 
 ST_REGISTER(NavDetailArea) { c.Field("radius", &NavDetailArea::radius); }

@@ -142,6 +142,7 @@ void Person::SetIdle() {
 // ---- per-frame step --------------------------------------------------------------------------
 
 void Person::Update() {
+    StepRate();
     const float dt = Time::deltaTime();
     StepSpeechBubble(dt);
     StepNameLanguage();
@@ -151,6 +152,15 @@ void Person::Update() {
     }
     StepHitRecovery(dt);
     StepMode();
+}
+
+// Far from the player nobody sees the exact frame a person notices its arrival, and its timers
+// add the time since the last step, so they come out the same. Checked each time it steps: one
+// coming into the area is at full rate from its next step on.
+void Person::StepRate() {
+    const Engine* e = gameObject().scene().engine();
+    const bool near = !e || e->detailArea().Near(transform().position());
+    SetUpdateInterval(near ? 1 : kFarUpdateInterval);
 }
 
 void Person::StepSpeechBubble(float dt) {

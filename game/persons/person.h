@@ -46,6 +46,9 @@ public:
     // Squared distance below which a trip or a route waypoint counts as reached.
     static constexpr float kArrivalSqrDistance = 1.0f;
     static constexpr float kToiletVisitSeconds = 10.0f;
+    // Outside the engine's detail area (far from the player) a person steps only every this many
+    // frames, by the time since its last step; inside it every frame.
+    static constexpr int kFarUpdateInterval = 4;
 
     void Start() override;
     void Update() override;
@@ -200,6 +203,7 @@ private:
                       const char* japanese, const char* english);
 
     // Steps of the per-frame step, in their order.
+    void StepRate();
     void StepSpeechBubble(float dt);
     void StepDeathCountdown(float dt);
     void StepHitRecovery(float dt);

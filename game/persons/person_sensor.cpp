@@ -14,11 +14,18 @@ void PersonSensor::Start() {
     playerMoveController = player ? player->GetComponentInChildren<PlayerLink>() : nullptr;
 }
 
-void PersonSensor::Update() {
-    const float dt = Time::deltaTime();
-    lastDamageTime += dt;
-    lastAttackTime += dt;
+// The counters stand still while the sensor is off: their stamps move on by the time it was off.
+void PersonSensor::OnEnable() {
+    if (disabledAt < 0) return;
+    const double off = Time::time() - disabledAt;
+    lastDamageStamp += off;
+    lastAttackStamp += off;
+    disabledAt = -1;
 }
+
+void PersonSensor::OnDisable() { disabledAt = Time::time(); }
+
+float PersonSensor::Since(double stamp) const { return float(Time::time() - stamp); }
 
 bool PersonSensor::PlayerStriking() const {
     if (!playerMoveController) return false;
@@ -33,8 +40,8 @@ bool PersonSensor::PlayerStriking() const {
 void PersonSensor::OnTriggerStay(Collider& other) {
     if (!other.CompareTag("Player") && !other.CompareTag("PlayerSensor")) return;
     if (!person) return;
-    if (PlayerStriking() && lastDamageTime > damageTimeFrequency && !person->IsDead()) {
-        lastDamageTime = 0;
+    if (PlayerStriking() && Since(lastDamageStamp) > damageTimeFrequency && !person->IsDead()) {
+        lastDamageStamp = Time::time();
         person->Damage(kPlayerHit);
         person->StartAttack();
         if (person->personType != PersonType::Animal) person->RepoatTeacher();
@@ -45,8 +52,8 @@ void PersonSensor::OnTriggerStay(Collider& other) {
         case PersonState::Punch: break;
         default: return;
     }
-    if (lastAttackTime <= attackTimeFrequency) return;
-    lastAttackTime = 0;
+    if (Since(lastAttackStamp) <= attackTimeFrequency) return;
+    lastAttackStamp = Time::time();
     // The player takes the hit through its own Damage (hit points, hurt or dead, game over).
     if (playerMoveController) playerMoveController->Damage(person->attackPower);
 }

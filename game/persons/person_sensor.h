@@ -18,7 +18,8 @@ public:
     static constexpr int kPlayerHit = 25;
 
     void Start() override;
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerStay(Collider& other) override;
 
     Ref<Person> person;
@@ -27,14 +28,19 @@ public:
 
 private:
     bool PlayerStriking() const;
+    // Seconds since the counter's stamp, as the per-frame counter would hold them.
+    float Since(double stamp) const;
 
-    float lastDamageTime = 9999.9f;
+    // The counters start at 9999.9 seconds.
+    static constexpr double kLongAgo = 9999.9;
+    double lastDamageStamp = -kLongAgo;
     float damageTimeFrequency = 2;
     float damageTimePersistence = 0.33f;
-    float lastAttackTime = 9999.9f;
+    double lastAttackStamp = -kLongAgo;
     float attackTimeFrequency = 2;
     float lastMessageTime = 9999.9f;
     float messageTimePersistence = 3;
+    double disabledAt = -1;  // game time the sensor was switched off (-1: running)
 };
 
 }  // namespace st::game

@@ -1,0 +1,103 @@
+#include "engine/anim/anim_system.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
+namespace st {
+
+void AnimSystem::Append(Animator& a, std::size_t list) {
+    a.list_ = std::int32_t(list);
+    a.slot_ = std::int32_t(lists_[list].size());
+    lists_[list].push_back(&a);
+}
+
+void AnimSystem::Remove(Animator& a) {
+    if (a.list_ < 0) return;
+    std::vector<Animator*>& v = lists_[std::size_t(a.list_)];
+    const std::size_t slot = std::size_t(a.slot_);
+    if (slot < v.size() && v[slot] == &a) {
+        v[slot] = v.back();
+        v[slot]->slot_ = std::int32_t(slot);
+        v.pop_back();
+    }
+    a.list_ = -1;
+    a.slot_ = -1;
+}
+
+void AnimSystem::Move(Animator& a, std::size_t list) {
+    Remove(a);
+    Append(a, list);
+}
+
+void AnimSystem::Register(Animator& a) {
+    if (a.list_ >= 0) return;
+    a.system_ = this;
+    a.advanced_at_ = engine_.time().time;
+    Append(a, 0);
+}
+
+void AnimSystem::Unregister(Animator& a) {
+    Remove(a);
+    a.system_ = nullptr;
+}
+
+void AnimSystem::OnSceneUnloading(Scene&) {
+    for (auto& list : lists_) {
+        for (Animator* a : list) {
+            a->list_ = -1;
+            a->slot_ = -1;
+            a->system_ = nullptr;
+        }
+        list.clear();
+    }
+}
+
+std::size_t AnimSystem::size() const {
+    std::size_t n = 0;
+    for (const auto& list : lists_) n += list.size();
+    return n;
+}
+
+bool AnimSystem::IsNear(const Animator& a) const { return a.list_ == 0; }
+
+void AnimSystem::CatchUp(Animator& a) {
+    if (a.list_ <= 0) return;  // near ones are up to date after every frame
+    const double now = engine_.time().time;
+    if (now > a.advanced_at_) a.Advance(float(now - a.advanced_at_));
+    a.advanced_at_ = now;
+}
+
+void AnimSystem::OnAfterUpdate(float dt) {
+    const DetailArea& area = engine_.detailArea();
+    const double now = engine_.time().time;
+    // Near ones first. One that left the area moves to a far list (swapping the last one in here,
+    // which is looked at next).
+    std::vector<Animator*>& near = lists_[0];
+    for (std::size_t i = 0; i < near.size();) {
+        Animator& a = *near[i];
+        a.Advance(dt);
+        a.advanced_at_ = now;
+        if (area.active() && !area.Near(a.transform().position())) {
+            Move(a, next_far_list_);
+            next_far_list_ = next_far_list_ % std::size_t(kFarInterval) + 1;
+            continue;
+        }
+        ++i;
+    }
+    // This frame's slice of the far ones, by the time since each advanced; one that came into the
+    // area joins the near list (after its pass: it has advanced this frame).
+    std::vector<Animator*>& far = lists_[1 + std::size_t(engine_.time().frame_count % kFarInterval)];
+    for (std::size_t i = 0; i < far.size();) {
+        Animator& a = *far[i];
+        if (now > a.advanced_at_) a.Advance(float(now - a.advanced_at_));
+        a.advanced_at_ = now;
+        if (area.Near(a.transform().position())) {
+            Move(a, 0);
+            continue;
+        }
+        ++i;
+    }
+}
+
+}  // namespace st
