@@ -116,7 +116,7 @@ private:
     // Every change of parent goes through here: the transform keeps its parent's transform.
     void LinkParent(GameObject* parent) {
         parent_ = parent;
-        transform_.parent_ = parent ? &parent->transform_ : nullptr;
+        transform_.LinkParent(parent ? &parent->transform_ : nullptr);
     }
 
     Scene* scene_;

@@ -5,13 +5,26 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform_changes.h"
 
 namespace st {
 namespace {
 std::atomic<std::uint64_t> g_transform_version{0};
 }
 
-void Transform::Touch() { version_ = ++g_transform_version; }
+Transform::~Transform() {
+    if (watch_) TransformChanges::Forget(*this);
+}
+
+void Transform::Touch() {
+    version_ = ++g_transform_version;
+    if (watch_ && !watch_pending_) TransformChanges::Queue(*this);
+}
+
+void Transform::LinkParent(Transform* parent) {
+    if (watch_) TransformChanges::Reparent(*this, parent);
+    parent_ = parent;
+}
 
 std::uint64_t Transform::Version() const {
     std::uint64_t v = version_;

@@ -1,6 +1,7 @@
 #pragma once
 // Transform of a game object: local position, rotation and scale relative to the parent, with
-// world-space accessors. World values are computed from the parent chain on demand.
+// world-space accessors. World values are computed from the parent chain on demand. Systems
+// that need to learn which transforms moved watch them (engine/core/transform_changes.h).
 #include <cstdint>
 
 #include "engine/core/math.h"
@@ -8,10 +9,15 @@
 namespace st {
 
 class GameObject;
+class TransformChanges;
+struct TransformWatchNode;
 
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
     Transform* parent() const { return parent_; }
@@ -57,12 +63,17 @@ public:
 
 private:
     friend class GameObject;
+    friend class TransformChanges;
     void Touch();
+    // Every change of parent goes through here (from the owner).
+    void LinkParent(Transform* parent);
     // The parent's transform is kept here by the owner (the parent chain is walked for every
     // world value and version), next to the version, so that a walk reads one line a level.
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::uint64_t version_ = 0;
+    TransformWatchNode* watch_ = nullptr;  // nodes of the systems watching it or a child
+    bool watch_pending_ = false;           // every one of them is pending: a set costs nothing more
     Vec3 local_position_{0, 0, 0};
     Quat local_rotation_{1, 0, 0, 0};
     Vec3 local_scale_{1, 1, 1};

@@ -54,22 +54,40 @@ void ColliderTable::Clear() {
     for (std::uint32_t i = 0; i < slots_.size(); ++i)
         if (slots_[i].entry) Release(i);
     followers_.clear();
+    changes_.Clear();
 }
 
-void ColliderTable::AddFollower(std::uint64_t key, const Transform& transform, std::uint64_t version) {
+void ColliderTable::AddFollower(std::uint64_t key, Transform& transform, std::uint64_t version, const Vec3& scale) {
     ColliderEntry* e = Find(key);
     if (!e || e->follower_slot != ColliderEntry::kNoSlot) return;
     e->follower_slot = std::uint32_t(followers_.size());
-    followers_.push_back({key, &transform, version});
+    Follower f;
+    f.key = key;
+    f.transform = &transform;
+    f.version = version;
+    f.watch = changes_.Watch(transform, e->follower_slot);
+    f.id = e->id;
+    f.character_id = e->character;
+    f.scale = scale;
+    f.collider = e->collider;
+    f.shape = e->shape;
+    f.is_trigger = e->is_trigger;
+    f.is_static = e->is_static;
+    f.character = e->kind == EntryKind::Character;
+    followers_.push_back(f);
 }
 
 void ColliderTable::RemoveFollower(std::uint64_t key) {
     Slot* slot = Held(key);
     if (!slot || slot->entry->follower_slot == ColliderEntry::kNoSlot) return;
     const std::uint32_t at = slot->entry->follower_slot;
-    const Follower last = followers_.back();
-    followers_[at] = last;
-    slots_[IndexOf(last.key)].entry->follower_slot = at;
+    changes_.Unwatch(followers_[at].watch);
+    if (at + 1 != followers_.size()) {
+        const Follower last = followers_.back();
+        followers_[at] = last;
+        slots_[IndexOf(last.key)].entry->follower_slot = at;
+        changes_.SetCookie(last.watch, at);
+    }
     followers_.pop_back();
     slot->entry->follower_slot = ColliderEntry::kNoSlot;
 }

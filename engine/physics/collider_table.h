@@ -11,6 +11,7 @@
 
 #include "engine/core/anchor.h"
 #include "engine/core/math.h"
+#include "engine/core/transform_changes.h"
 #include "engine/physics/physics_types.h"
 
 namespace st {
@@ -39,7 +40,6 @@ struct ColliderEntry {
     PhysicsBody* body = nullptr;  // the body driving a Dynamic entry
     // What the world was last given, to notice changed fields.
     physics::ShapeDesc shape;
-    Vec3 scale{1, 1, 1};
     bool is_trigger = false;
     bool is_static = false;
     float step_offset = 0, slope_limit = 0, skin_width = 0;  // characters
@@ -78,19 +78,40 @@ public:
     void Clear();
 
     // Entries that are moved by the world or follow their transforms: all but static ones. Each
-    // keeps its transform and the version last pushed to or written from the world, packed, so
-    // that noticing moved transforms reads little. A follower's transform lives while it is
-    // one: colliders leave (and stop following) before their objects go.
+    // keeps its transform and the version last pushed to or written from the world, packed.
+    // Their transforms are watched (the watch's cookie is the follower's slot), so that noticing
+    // the moved ones costs in proportion to what moved. A follower's transform lives while it
+    // is one: colliders leave (and stop following) before their objects go.
+    //
+    // A follower also carries what a pose push needs (the world's handles and the scale last
+    // given), so that a push reads no entry.
+    //
+    // Game code writes a collider's public fields directly, so a step compares each follower's
+    // fields with what the world last took. The record carries a copy of those (the entry's
+    // shape and flags, refreshed whenever they differ), so that the check reads the collider
+    // and nothing else. Characters have more fields and always take the entry's path.
     struct Follower {
         std::uint64_t key = 0;
         const Transform* transform = nullptr;
         std::uint64_t version = 0;
+        TransformWatch watch = nullptr;
+        physics::ColliderId id;
+        physics::CharacterId character_id;
+        Vec3 scale{1, 1, 1};
+        const Collider* collider = nullptr;
+        physics::ShapeDesc shape;
+        bool is_trigger = false;
+        bool is_static = false;
+        bool character = false;
     };
-    void AddFollower(std::uint64_t key, const Transform& transform, std::uint64_t version);
+    void AddFollower(std::uint64_t key, Transform& transform, std::uint64_t version, const Vec3& scale);
     void RemoveFollower(std::uint64_t key);
     std::vector<Follower>& followers() { return followers_; }
     // The follower record of an entry that has one.
     Follower& FollowerOf(const ColliderEntry& e) { return followers_[e.follower_slot]; }
+    // Appends the slots of the followers whose transforms (or parents) were set since the last
+    // call; a slot may come more than once, or for a transform set to what it was.
+    void CollectMoved(std::vector<std::uint64_t>& slots) { changes_.Collect(slots); }
 
     std::size_t Size() const { return slots_.size() - free_.size(); }
 
@@ -130,6 +151,7 @@ private:
     std::deque<ColliderEntry> entries_;  // parallel to slots_; a deque, so entries stay put
     std::vector<std::uint32_t> free_;
     std::vector<Follower> followers_;
+    TransformChanges changes_;
 };
 
 }  // namespace st

@@ -4,6 +4,7 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -50,9 +51,29 @@ WorldPose PoseOf(const Transform& t) {
     return ChainOf(t).pose;
 }
 
+// Bit for bit, so that a field left at NaN reads as unchanged (and is reported once).
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(const Vec3& a, const Vec3& b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+
 bool SameShape(const ShapeDesc& a, const ShapeDesc& b) {
-    return a.type == b.type && a.half_extents == b.half_extents && a.radius == b.radius && a.height == b.height &&
-           a.centre == b.centre;
+    return a.type == b.type && SameBits(a.half_extents, b.half_extents) && SameBits(a.radius, b.radius) &&
+           SameBits(a.height, b.height) && SameBits(a.centre, b.centre);
+}
+
+bool SameFields(const Collider& c, const ColliderTable::Follower& f) {
+    return c.isTrigger == f.is_trigger && c.isStatic == f.is_static && SameShape(c.LocalShape(), f.shape);
+}
+
+// How many pushes ahead the pose sync fetches transforms (followers twice as far ahead).
+constexpr std::size_t kPushPrefetch = 4;
+
+// How many followers ahead the field check fetches colliders, and the lines it fetches of each
+// (a collider's fields sit past the component's own members).
+constexpr std::size_t kFieldPrefetch = 8;
+void PrefetchCollider(const Collider* c) {
+    const char* p = reinterpret_cast<const char*>(c);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
 }
 
 BodyKind WorldKind(EntryKind kind) {
@@ -173,10 +194,9 @@ bool PhysicsSystem::AddToWorld(std::uint64_t key, ColliderEntry& entry) {
             ReportJoinFailure(c, error);
             return false;
         }
-        entry.scale = pose.scale;
     }
     entry.in_world = true;
-    if (entry.kind != EntryKind::Static) table_.AddFollower(key, t, t.Version());
+    if (entry.kind != EntryKind::Static) table_.AddFollower(key, t, t.Version(), pose.scale);
     if (PhysicsBody* body = entry.body) {
         body->entry_ = key;
         world_->SetVelocity(entry.id, body->velocity_);
@@ -283,24 +303,44 @@ void PhysicsSystem::Sync(bool fields) {
     rebuild.clear();
     fresh_.clear();  // the rebuilt ones just joined as configured
 
+    // Poses: only the followers whose transforms (or parents) were set since the last sync.
     std::vector<ColliderTable::Follower>& followers = table_.followers();
-    for (std::size_t i = 0; i < followers.size(); ++i) {
-        ColliderTable::Follower& f = followers[i];
+    moved_.clear();
+    table_.CollectMoved(moved_);
+    // The followers and their transforms lie anywhere in memory: fetched a few pushes ahead.
+    const std::size_t moved = moved_.size();
+    for (std::size_t i = 0; i < moved; ++i) {
+        if (i + 2 * kPushPrefetch < moved) __builtin_prefetch(&followers[moved_[i + 2 * kPushPrefetch]]);
+        if (i + kPushPrefetch < moved) __builtin_prefetch(followers[moved_[i + kPushPrefetch]].transform);
+        ColliderTable::Follower& f = followers[moved_[i]];
         const std::uint64_t version = f.transform->Version();
-        if (version == f.version && !fields) continue;
-        ColliderEntry* e = table_.Find(f.key);
+        if (version == f.version) continue;  // named twice, or a pose the world wrote itself
+        f.version = version;
+        PushPose(f);
+    }
+    if (!fields) return;
+
+    // Fields: a look at each follower's collider (fetched a few followers ahead); only those
+    // that differ from what the world took go on to their entries.
+    changed_.clear();
+    const std::size_t count = followers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kFieldPrefetch < count) PrefetchCollider(followers[i + kFieldPrefetch].collider);
+        const ColliderTable::Follower& f = followers[i];
+        if (!f.character && SameFields(*f.collider, f)) continue;
+        changed_.push_back(f.key);
+    }
+    for (const std::uint64_t key : changed_) {
+        ColliderEntry* e = table_.Find(key);
         if (!e) continue;
         const Collider& c = *e->collider;
-        if (fields && e->kind != EntryKind::Character &&
-            (c.isStatic != e->is_static || c.isTrigger != e->is_trigger)) {
+        if (e->kind != EntryKind::Character && (c.isStatic != e->is_static || c.isTrigger != e->is_trigger)) {
             rebuild.push_back(e->collider);
             continue;
         }
-        if (fields) SyncFields(*e);
-        if (version != f.version) {
-            PushPose(*e);
-            f.version = version;
-        }
+        SyncFields(*e);
+        ColliderTable::Follower& f = table_.FollowerOf(*e);
+        f.shape = e->shape;  // what the world took, good or bad: a bad shape is not tried again
     }
     for (Collider* c : rebuild) Rebuild(*c);
 }
@@ -319,19 +359,19 @@ void PhysicsSystem::SyncFields(ColliderEntry& e) {
     }
 }
 
-void PhysicsSystem::PushPose(ColliderEntry& e) {
-    const Collider& c = *e.collider;
-    const WorldPose pose = PoseOf(c.transform());
-    if (e.kind == EntryKind::Character) {
-        world_->SetCharacterPosition(e.character, pose.position);
+void PhysicsSystem::PushPose(ColliderTable::Follower& f) {
+    ++poses_pushed_;
+    const WorldPose pose = PoseOf(*f.transform);
+    if (f.character) {
+        world_->SetCharacterPosition(f.character_id, pose.position);
         return;
     }
-    if (pose.scale != e.scale) {
+    if (pose.scale != f.scale) {
         std::string error;
-        if (!world_->SetScale(e.id, pose.scale, &error)) LogComponentError(c, "scale not changed: " + error);
-        e.scale = pose.scale;
+        if (!world_->SetScale(f.id, pose.scale, &error)) LogComponentError(*f.collider, "scale not changed: " + error);
+        f.scale = pose.scale;
     }
-    world_->SetPose(e.id, pose.position, pose.rotation);
+    world_->SetPose(f.id, pose.position, pose.rotation);
 }
 
 void PhysicsSystem::SyncMover(ColliderEntry& e) {
@@ -339,7 +379,7 @@ void PhysicsSystem::SyncMover(ColliderEntry& e) {
     ColliderTable::Follower& f = table_.FollowerOf(e);
     const std::uint64_t version = f.transform->Version();
     if (version == f.version) return;
-    PushPose(e);
+    PushPose(f);
     f.version = version;
 }
 

@@ -32,9 +32,13 @@
 // that system is created before this one, so its frame is already open. The layer that owns
 // cameras installs the source (SetPointerRaySource); without one nothing is under the pointer.
 //
-// Cost: a query or step reads the transform version of every non-static collider (a packed
-// list, about 11 ns each); only moved ones cost more. Delivery is per event, with no loop over
-// colliders. See the "Physics" section of docs/PERFORMANCE.md.
+// Cost: the transforms of non-static colliders are watched (engine/core/transform_changes.h),
+// so a query or step pushes the ones set since the last push (their own or a parent's values,
+// or a new parent) and an unmoved collider costs nothing there. Shape fields are public and
+// written directly by game code, so a step compares each non-static collider's fields with
+// what the world took: one look at the collider (fetched ahead), nothing more unless they
+// differ. Delivery is per event, with no loop over colliders. See the "Physics" section of
+// docs/PERFORMANCE.md.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -59,6 +63,9 @@ public:
 
     physics::PhysicsWorld& world() { return *world_; }
     std::size_t ColliderCount() const { return table_.Size(); }
+    // Poses handed to the world because a transform moved, since the system was made (an
+    // unmoved collider costs none).
+    std::uint64_t PosesPushed() const { return poses_pushed_; }
 
     // --- Component hooks -------------------------------------------------------------------------
     void Join(Collider& collider);
@@ -101,7 +108,7 @@ private:
     // then reads no more than each follower's transform version).
     void Sync(bool fields);
     void SyncFields(ColliderEntry& entry);
-    void PushPose(ColliderEntry& entry);
+    void PushPose(ColliderTable::Follower& follower);
     void SyncMover(ColliderEntry& entry);
     void SyncCharacterSettings(ColliderEntry& entry, const CharacterMover& mover);
     void SyncBodies();
@@ -130,7 +137,10 @@ private:
     std::vector<PhysicsBody*> bodies_;      // enabled bodies
     std::vector<std::uint32_t> enters_;     // scratch: indices of the step's enter events
     std::vector<std::uint64_t> fresh_;      // joined since the last sync
+    std::vector<std::uint64_t> moved_;      // scratch: follower slots named by the last sync
+    std::vector<std::uint64_t> changed_;    // scratch: keys of followers whose fields differ
     bool delivering_ = false;
+    std::uint64_t poses_pushed_ = 0;
     std::uint64_t epoch_ = 0;  // grows on every scene unload, to stop a delivery
 
     PointerRaySource pointer_source_;

@@ -283,7 +283,6 @@ glm::vec3 PhysicsWorld::Gravity() const { return ToGlm(impl_->world.getGravity()
 bool PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return false;
     impl_->triggers.BeginStep();
-    impl_->KeepMoversDynamic();
     if (impl_->dynamic_in_world > 0) {
         impl_->world.stepSimulation(dt, 0, dt);  // exactly one step of dt
     } else {
@@ -294,7 +293,7 @@ bool PhysicsWorld::Step(float dt) {
     toggled.erase(std::unique(toggled.begin(), toggled.end()), toggled.end());
     impl_->triggers.FinishStep(toggled);
     toggled.clear();
-    ++impl_->step_count;
+    impl_->AfterStep();
     return true;
 }
 

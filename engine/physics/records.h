@@ -33,8 +33,6 @@ struct ColliderRecord {
     bool gravity_enabled = true;
     bool rotation_frozen = false;
     CharacterId character;  // set when this is a character's capsule
-    std::uint32_t placed_step = 0;  // the world's step count when it was last placed
-    bool mover = false;             // in the world's list of recent movers
 };
 
 struct CharacterRecord {

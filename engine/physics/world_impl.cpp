@@ -15,11 +15,6 @@ namespace {
 // walking person does so about once in 33 steps instead of every other step (Bullet's 5 cm),
 // for some more candidate pairs, which the exact test rejects cheaply.
 constexpr btScalar kBroadphaseMargin = 1.0f;
-// How many steps after its last move a collider is kept among the broadphase's moving ones
-// (see KeepMoversDynamic): more than the steps between the moves of a person walking far away
-// at 10 frames a second (every other frame, five steps a frame).
-constexpr std::uint32_t kMoverSteps = 16;
-
 int CollisionFlagsFor(const ColliderRecord& record) {
     int flags = 0;
     if (record.kind == BodyKind::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
@@ -67,9 +62,22 @@ PhysicsWorld::Impl::Impl(const WorldSettings& settings)
     : dispatcher(&config, triggers), world(&dispatcher, &broadphase, &solver, &config) {
     world.setGravity(ToBt(IsFinite(settings.gravity) ? settings.gravity : WorldSettings{}.gravity));
     world.setForceUpdateAllAabbs(false);
+    broadphase.m_stageCurrent = kMovingStage;
     // Bullet keeps this margin in one process-wide variable; every world sets the same value.
     gDbvtMargin = kBroadphaseMargin;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pair_filter);
+}
+
+void PhysicsWorld::Impl::DynamicsWorld::updateAabbs() {
+    for (btRigidBody* body : bodies)
+        if (getForceUpdateAllAabbs() || body->isActive()) updateSingleAabb(body);
+}
+
+// Bullet saves the state of kinematic rigid bodies; kinematic colliders here are plain
+// collision objects, so only the dynamic bodies need looking at (made kinematic by a flag).
+void PhysicsWorld::Impl::DynamicsWorld::saveKinematicState(btScalar dt) {
+    for (btRigidBody* body : bodies)
+        if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) body->saveKinematicState(dt);
 }
 
 bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -117,9 +125,13 @@ void PhysicsWorld::Impl::AddToWorld(ColliderRecord& record) {
     const int mask = MaskOf(record.role);
     if (btRigidBody* body = btRigidBody::upcast(record.object.get())) {
         world.addRigidBody(body, group, mask);
+        world.bodies.push_back(body);
         ++dynamic_in_world;
     } else {
+        // A static collider goes in the stage that the next step retires to the fixed set.
+        if (record.kind == BodyKind::Static) broadphase.m_stageCurrent = kRetiringStage;
         world.addCollisionObject(record.object.get(), group, mask);
+        broadphase.m_stageCurrent = kMovingStage;
     }
     record.in_world = true;
 }
@@ -127,7 +139,10 @@ void PhysicsWorld::Impl::AddToWorld(ColliderRecord& record) {
 void PhysicsWorld::Impl::RemoveFromWorld(ColliderRecord& record) {
     if (!record.in_world) return;
     world.removeCollisionObject(record.object.get());
-    if (btRigidBody::upcast(record.object.get())) --dynamic_in_world;
+    if (btRigidBody* body = btRigidBody::upcast(record.object.get())) {
+        std::erase(world.bodies, body);
+        --dynamic_in_world;
+    }
     record.in_world = false;
 }
 
@@ -151,37 +166,43 @@ void PhysicsWorld::Impl::Place(ColliderRecord& record, const glm::vec3& position
         body->setCenterOfMassTransform(transform);
     }
     // Bounds now, so that queries made before the next step see the new pose.
-    if (record.in_world) world.updateSingleAabb(&object);
-    record.placed_step = step_count;
-    if (!record.mover && record.kind != BodyKind::Dynamic) {  // Bullet updates dynamic bodies itself
-        record.mover = true;
-        movers.push_back(record.id);
-    }
+    if (record.in_world) UpdateBounds(object);
 }
 
-// Bullet's broadphase moves a collider whose bounds were not set for two steps into its set of
-// fixed ones (with tight bounds), and back when it moves again: a tree removal, an insertion
-// and two searches of the trees for pairs. A collider that moves now and then (a far person
-// stepping every other frame; anyone at 10 frames a second with five steps a frame) would pay
-// that at nearly every move. Colliders placed within the last kMoverSteps steps have their
-// bounds set again before each step instead, which keeps them among the moving ones for the
-// cost of a bounds check.
-void PhysicsWorld::Impl::KeepMoversDynamic() {
-    std::size_t kept = 0;
-    for (const ColliderId id : movers) {
-        ColliderRecord* record = colliders.Get(id);
-        if (!record) continue;
-        if (!record->in_world || step_count - record->placed_step >= kMoverSteps) {
-            record->mover = false;
-            continue;
-        }
-        btBroadphaseProxy* proxy = record->object->getBroadphaseHandle();
-        if (record->placed_step != step_count && proxy)
-            broadphase.setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, &dispatcher);
-        movers[kept++] = id;
+// Bullet's updateSingleAabb, except that a collider placed by hand whose new bounds still fit
+// in its broadphase leaf (enlarged by the margin) only has its own bounds set (they are what the
+// trigger pairs test first): the broadphase has nothing to do, and Bullet would still unlink it
+// from its stage list and link it in again. Dynamic bodies keep Bullet's way (swept bounds).
+void PhysicsWorld::Impl::UpdateBounds(btCollisionObject& object) {
+    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+    if (!proxy || object.getInternalType() == btCollisionObject::CO_RIGID_BODY ||
+        proxy->stage == btDbvtBroadphase::STAGECOUNT) {
+        world.updateSingleAabb(&object);
+        return;
     }
-    movers.resize(kept);
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(lo, hi))) {
+        world.updateSingleAabb(&object);
+        return;
+    }
+    proxy->m_aabbMin = lo;
+    proxy->m_aabbMax = hi;
 }
+
+// Bullet's broadphase keeps two trees: moving colliders and fixed ones. Each step it moves the
+// colliders whose bounds were not set in the last two steps to the fixed tree (with tight
+// bounds), and moves one back when it is placed again: a tree removal, an insertion and two
+// searches of the trees for pairs. A person walking far away (placed every other frame) or
+// anyone at 10 frames a second (five steps a frame) would pay that at nearly every move. The
+// step retires the colliders of one of two stages, the one after the current stage. Setting the
+// current stage back after each step keeps every collider placed by hand in the stage that is
+// never retired, so it stays in the moving tree for good, at no cost per step; static colliders
+// join in the other stage and are retired by the next step, as Bullet would.
+void PhysicsWorld::Impl::AfterStep() { broadphase.m_stageCurrent = kMovingStage; }
 
 Pose PhysicsWorld::Impl::PoseOf(const ColliderRecord& record) const {
     const btTransform& transform = record.object->getWorldTransform();

@@ -3,9 +3,10 @@
 // st_physics, shared by the collider and character halves of PhysicsWorld).
 //
 // Bullet set-up: a btDbvtBroadphase with its hashed pair cache, a TriggerDispatcher and a
-// btDiscreteDynamicsWorld. Only dynamic bodies are kept awake: every other collider's bounds
-// are refreshed when it is placed by hand, not in every step. Step runs the full dynamics step
-// only while a dynamic body exists; otherwise collision detection alone.
+// btDiscreteDynamicsWorld. Only dynamic bodies are kept awake and have their bounds refreshed
+// by the step: every other collider's bounds are set when it is placed by hand (Place), and a
+// collider placed by hand stays in the broadphase's moving tree (AfterStep). Step runs the full
+// dynamics step only while a dynamic body exists; otherwise collision detection alone.
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +34,9 @@ struct PhysicsWorld::Impl {
     void RemoveFromWorld(ColliderRecord& record);
     void SetEnabled(ColliderRecord& record, bool enabled);
     void Place(ColliderRecord& record, const glm::vec3& position, const glm::quat& rotation);
-    // Before each step: see the definition.
-    void KeepMoversDynamic();
+    void UpdateBounds(btCollisionObject& object);
+    // After each step: see the definition.
+    void AfterStep();
     Pose PoseOf(const ColliderRecord& record) const;
     // Swaps in a new shape (and centre offset), keeping the pose.
     void Reshape(ColliderRecord& record, BuiltShape built);
@@ -45,20 +47,32 @@ struct PhysicsWorld::Impl {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
 
+    // Bullet's world, with its per-step passes over every collision object cut down to the
+    // dynamic bodies: every other collider is placed by hand, and Place keeps its bounds.
+    struct DynamicsWorld : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void updateAabbs() override;
+        void saveKinematicState(btScalar dt) override;
+        std::vector<btRigidBody*> bodies;  // the dynamic bodies in the world
+    };
+
     TriggerTracker triggers;  // before the dispatcher, which feeds it
     PairFilter pair_filter;
     btDefaultCollisionConfiguration config;
     TriggerDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world;
+    DynamicsWorld world;
 
     HandlePool<ColliderRecord, ColliderTag> colliders;
     HandlePool<CharacterRecord, CharacterTag> characters;
     std::vector<ColliderId> toggled;  // disabled since the last step
     int dynamic_in_world = 0;
-    std::uint32_t step_count = 0;
-    std::vector<ColliderId> movers;  // placed within the last kMoverSteps steps
+
+    // The broadphase's stages (see AfterStep): the current one outside a step, and the one the
+    // next step retires to the fixed tree.
+    static constexpr int kMovingStage = 0;
+    static constexpr int kRetiringStage = 1;
 };
 
 bool IsFinite(const glm::vec3& v);

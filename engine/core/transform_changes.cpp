@@ -1,0 +1,175 @@
+#include "engine/core/transform_changes.h"
+
+#include "engine/core/transform.h"
+
+namespace st {
+namespace {
+
+void AddChild(TransformWatchNode& parent, TransformWatchNode& child) {
+    child.parent = &parent;
+    child.prev_sibling = nullptr;
+    child.next_sibling = parent.first_child;
+    if (parent.first_child) parent.first_child->prev_sibling = &child;
+    parent.first_child = &child;
+}
+
+void DetachFromParent(TransformWatchNode& node) {
+    if (node.prev_sibling) node.prev_sibling->next_sibling = node.next_sibling;
+    else if (node.parent) node.parent->first_child = node.next_sibling;
+    if (node.next_sibling) node.next_sibling->prev_sibling = node.prev_sibling;
+    node.parent = node.prev_sibling = node.next_sibling = nullptr;
+}
+
+}  // namespace
+
+void TransformChanges::UnlinkFromTransform(TransformWatchNode& node) {
+    if (!node.transform) return;
+    for (TransformWatchNode** at = &node.transform->watch_; *at; at = &(*at)->next_on_transform) {
+        if (*at == &node) {
+            *at = node.next_on_transform;
+            break;
+        }
+    }
+    node.next_on_transform = nullptr;
+    node.transform = nullptr;
+}
+
+TransformChanges::~TransformChanges() { Clear(); }
+
+TransformWatchNode* TransformChanges::Allocate() {
+    TransformWatchNode* node;
+    if (!free_.empty()) {
+        node = free_.back();
+        free_.pop_back();
+    } else {
+        node = &nodes_.emplace_back();
+    }
+    *node = TransformWatchNode{};
+    node->owner = this;
+    node->in_use = true;
+    return node;
+}
+
+void TransformChanges::Release(TransformWatchNode* node) {
+    *node = TransformWatchNode{};
+    free_.push_back(node);
+}
+
+TransformWatchNode* TransformChanges::BranchOf(Transform& transform) {
+    for (TransformWatchNode* n = transform.watch_; n; n = n->next_on_transform)
+        if (n->owner == this) return n;
+    TransformWatchNode* node = Allocate();
+    node->transform = &transform;
+    node->next_on_transform = transform.watch_;
+    transform.watch_ = node;
+    transform.watch_pending_ = false;  // the new node is not
+    if (Transform* parent = transform.parent_) AddChild(*BranchOf(*parent), *node);
+    return node;
+}
+
+void TransformChanges::Prune(TransformWatchNode* node) {
+    while (node && !node->is_watch && !node->first_child && !node->pending) {
+        TransformWatchNode* parent = node->parent;
+        DetachFromParent(*node);
+        UnlinkFromTransform(*node);
+        Release(node);
+        node = parent;
+    }
+}
+
+TransformWatch TransformChanges::Watch(Transform& transform, std::uint64_t cookie) {
+    TransformWatchNode* branch = BranchOf(transform);
+    TransformWatchNode* watch = Allocate();
+    watch->is_watch = true;
+    watch->cookie = cookie;
+    AddChild(*branch, *watch);
+    ++watches_;
+    return watch;
+}
+
+void TransformChanges::Unwatch(TransformWatch watch) {
+    if (!watch || watch->owner != this || !watch->in_use || !watch->is_watch) return;
+    TransformWatchNode* branch = watch->parent;
+    DetachFromParent(*watch);
+    Release(watch);
+    --watches_;
+    Prune(branch);
+}
+
+void TransformChanges::SetCookie(TransformWatch watch, std::uint64_t cookie) {
+    if (watch && watch->owner == this && watch->is_watch) watch->cookie = cookie;
+}
+
+void TransformChanges::Collect(std::vector<std::uint64_t>& out) {
+    std::vector<TransformWatchNode*> pending;
+    pending.swap(pending_);
+    for (TransformWatchNode* node : pending) {
+        node->pending = false;
+        if (node->transform) node->transform->watch_pending_ = false;
+        // Depth first through the node's subtree, naming every watch in it.
+        for (TransformWatchNode* n = node->first_child; n;) {
+            if (n->is_watch) out.push_back(n->cookie);
+            if (n->first_child) {
+                n = n->first_child;
+                continue;
+            }
+            while (n != node && !n->next_sibling) n = n->parent;
+            n = n == node ? nullptr : n->next_sibling;
+        }
+        // Emptied (or its transform destroyed) while pending.
+        Prune(node);
+    }
+    pending.clear();
+    if (pending_.empty()) pending_.swap(pending);  // keeps the capacity
+}
+
+void TransformChanges::Clear() {
+    for (TransformWatchNode& node : nodes_) {
+        if (node.in_use) UnlinkFromTransform(node);
+        node = TransformWatchNode{};
+    }
+    nodes_.clear();
+    free_.clear();
+    pending_.clear();
+    watches_ = 0;
+}
+
+void TransformChanges::Queue(Transform& transform) {
+    for (TransformWatchNode* n = transform.watch_; n; n = n->next_on_transform) {
+        if (n->pending) continue;
+        n->pending = true;
+        n->owner->pending_.push_back(n);
+    }
+    transform.watch_pending_ = transform.watch_ != nullptr;
+}
+
+void TransformChanges::Reparent(Transform& transform, Transform* new_parent) {
+    for (TransformWatchNode* n = transform.watch_; n; n = n->next_on_transform) {
+        TransformChanges& owner = *n->owner;
+        TransformWatchNode* old_parent = n->parent;
+        TransformWatchNode* parent = new_parent ? owner.BranchOf(*new_parent) : nullptr;
+        if (parent == old_parent) continue;
+        DetachFromParent(*n);
+        if (parent) AddChild(*parent, *n);
+        owner.Prune(old_parent);
+    }
+    Queue(transform);  // the world pose goes with the new parent
+}
+
+void TransformChanges::Forget(Transform& transform) {
+    while (TransformWatchNode* n = transform.watch_) {
+        TransformChanges& owner = *n->owner;
+        transform.watch_ = n->next_on_transform;
+        n->next_on_transform = nullptr;
+        n->transform = nullptr;
+        // Whatever hangs below is cut off: watches stay as handles, branches of children (a
+        // scene freeing its objects in any order) stand alone until their own turn.
+        while (TransformWatchNode* child = n->first_child) DetachFromParent(*child);
+        TransformWatchNode* parent = n->parent;
+        DetachFromParent(*n);
+        owner.Prune(n);  // kept while pending: Collect frees it
+        owner.Prune(parent);
+    }
+}
+
+}  // namespace st
