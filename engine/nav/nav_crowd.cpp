@@ -574,6 +574,10 @@ std::unique_ptr<NavCrowd> NavCrowd::Create(const NavMesh& mesh, const NavCrowdSe
         *error = "path_iterations_per_update must be >= 1";
         return nullptr;
     }
+    if (!(settings.path_heuristic_weight >= 1.0f && settings.path_heuristic_weight <= 4.0f)) {
+        *error = "path_heuristic_weight must be in [1, 4]";
+        return nullptr;
+    }
     if (!Finite(settings.placement_extent) || settings.placement_extent.x <= 0.0f ||
         settings.placement_extent.y <= 0.0f || settings.placement_extent.z <= 0.0f) {
         *error = "placement_extent must be > 0";
@@ -586,7 +590,7 @@ std::unique_ptr<NavCrowd> NavCrowd::Create(const NavMesh& mesh, const NavCrowdSe
     auto impl = std::make_unique<Impl>(mesh, settings);
     impl->query.reset(dtAllocNavMeshQuery());
     if (!impl->query || dtStatusFailed(impl->query->init(mesh.detour(), kLocalQueryNodes)) ||
-        !impl->planner.Init(mesh.detour(), kPlannerNodes)) {
+        !impl->planner.Init(mesh.detour(), kPlannerNodes, settings.path_heuristic_weight)) {
         *error = "cannot set up navmesh queries";
         return nullptr;
     }

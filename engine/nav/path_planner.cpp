@@ -4,10 +4,13 @@
 
 namespace st::nav {
 
-bool PathPlanner::Init(const dtNavMesh* mesh, int max_nodes) {
+bool PathPlanner::Init(const dtNavMesh* mesh, int max_nodes, float heuristic_weight) {
     query_.reset(dtAllocNavMeshQuery());
     polygons_.resize(NavMesh::kMaxPathPolygons);
     filter_ = MakeWalkFilter();
+    exact_filter_ = MakeWalkFilter();
+    weighted_ = heuristic_weight > 1.0f;
+    for (int area = 0; area < DT_MAX_AREAS; ++area) filter_.setAreaCost(area, 1.0f / heuristic_weight);
     return query_ && dtStatusSucceed(query_->init(mesh, max_nodes));
 }
 
@@ -28,6 +31,9 @@ void PathPlanner::Run(int iterations, const StartFn& start_of, const DeliverFn& 
             }
             end_ref_ = end->ref;
             end_pos_ = end->position;
+            start_ref_ = start->ref;
+            start_pos_ = start->position;
+            exact_search_ = false;
             float from[3], to[3];
             ToDetour(start->position, from);
             ToDetour(end_pos_, to);
@@ -41,11 +47,11 @@ void PathPlanner::Run(int iterations, const StartFn& start_of, const DeliverFn& 
         const dtStatus status = query_->updateSlicedFindPath(budget, &done);
         budget -= done > 0 ? done : 1;
         if (dtStatusInProgress(status)) break;
-        Finish(deliver);
+        if (!Finish(deliver)) active_ = true;
     }
 }
 
-void PathPlanner::Finish(const DeliverFn& deliver) {
+bool PathPlanner::Finish(const DeliverFn& deliver) {
     active_ = false;
     int count = 0;
     const dtStatus status =
@@ -53,7 +59,14 @@ void PathPlanner::Finish(const DeliverFn& deliver) {
     Result result{current_.slot, current_.ticket, PathStatus::None, {}, end_pos_};
     if (dtStatusFailed(status) || count == 0) {
         deliver(result);
-        return;
+        return true;
+    }
+    if (weighted_ && !exact_search_ && polygons_[static_cast<std::size_t>(count) - 1] != end_ref_) {
+        float from[3], to[3];
+        ToDetour(start_pos_, from);
+        ToDetour(end_pos_, to);
+        exact_search_ = true;
+        if (!dtStatusFailed(query_->initSlicedFindPath(start_ref_, end_ref_, from, to, &exact_filter_))) return false;
     }
     result.polygons = std::span<const dtPolyRef>(polygons_.data(), static_cast<std::size_t>(count));
     result.status = PathStatus::Complete;
@@ -70,6 +83,7 @@ void PathPlanner::Finish(const DeliverFn& deliver) {
         }
     }
     deliver(result);
+    return true;
 }
 
 }  // namespace st::nav

@@ -41,7 +41,11 @@ public:
     using StartFn = std::function<std::optional<Start>(const Request&)>;
     using DeliverFn = std::function<void(const Result&)>;
 
-    bool Init(const dtNavMesh* mesh, int max_nodes);
+    // `heuristic_weight` >= 1: Detour's A* estimates the rest of a path by the straight
+    // distance; costing every polygon at 1 / weight per unit makes that estimate count `weight`
+    // times (a weighted A*: far fewer polygons expanded, paths at most `weight` times the
+    // shortest). The costs only order the search; the paths carry no cost.
+    bool Init(const dtNavMesh* mesh, int max_nodes, float heuristic_weight = 1.0f);
     void Enqueue(const Request& request) { queue_.push_back(request); }
     // Works through requests for at most `iterations` A* iterations (at least one step).
     void Run(int iterations, const StartFn& start_of, const DeliverFn& deliver);
@@ -51,12 +55,20 @@ private:
     struct QueryDeleter {
         void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
     };
-    void Finish(const DeliverFn& deliver);
+    // False when it started the search again without the weight instead of delivering.
+    bool Finish(const DeliverFn& deliver);
 
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
     // Detour keeps a pointer to the filter for the whole sliced search, which spans updates:
     // it must outlive every Run.
     dtQueryFilter filter_;
+    // Without the weight: a destination that cannot be reached is searched again with it, so
+    // that the path ends where the shortest-path search ends it (nearest the destination).
+    dtQueryFilter exact_filter_;
+    bool weighted_ = false;
+    bool exact_search_ = false;  // the current search is the repeat without the weight
+    dtPolyRef start_ref_ = 0;
+    glm::vec3 start_pos_{0.0f};
     std::deque<Request> queue_;
     bool active_ = false;
     Request current_;

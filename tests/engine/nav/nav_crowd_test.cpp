@@ -279,6 +279,8 @@ TEST_F(NavCrowdTest, BadSettingsAreRefusedWithTheReason) {
         {[](NavCrowdSettings& s) { s.initial_capacity = s.max_agents + 1; }, "initial_capacity"},
         {[](NavCrowdSettings& s) { s.max_agent_radius = NAN; }, "max_agent_radius"},
         {[](NavCrowdSettings& s) { s.path_iterations_per_update = 0; }, "path_iterations_per_update"},
+        {[](NavCrowdSettings& s) { s.path_heuristic_weight = 0.5f; }, "path_heuristic_weight"},
+        {[](NavCrowdSettings& s) { s.path_heuristic_weight = NAN; }, "path_heuristic_weight"},
         {[](NavCrowdSettings& s) { s.placement_extent.y = 0.0f; }, "placement_extent"},
         {[](NavCrowdSettings& s) { s.coarse_bands = {{3.0f, 2}, {2.0f, 4}}; }, "increasing"},
         {[](NavCrowdSettings& s) { s.coarse_bands = {{0.0f, 2}}; }, "increasing"},
@@ -359,6 +361,46 @@ TEST(NavCrowdLongPath, FollowsPathsLongerThanOneCorridor) {
     EXPECT_NEAR(crowd->RemainingDistance(id).value(), 238.0f, 1.0f);
     for (int frame = 0; frame < 400 && crowd->Position(id)->x < 238.8f; ++frame) crowd->Update(kDt);
     EXPECT_GT(crowd->Position(id)->x, 238.8f);
+}
+
+// A town of blocks, where many routes are about as long: the weighted search needs fewer A*
+// iterations than the shortest-path search (weight 1, the default) for a path across, and its
+// path is at most the weight times the shortest.
+TEST(NavCrowdPlanning, WeightedSearchPlansFasterWithinItsBound) {
+    BakeInput input;
+    test::AddFloor(input, 0.0f, 0.0f, 44.0f, 44.0f, 0.0f);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            test::AddBox(input, {4.0f + 12.0f * float(i), 0.0f, 4.0f + 12.0f * float(j)},
+                         {12.0f + 12.0f * float(i), 2.0f, 12.0f + 12.0f * float(j)});
+    std::unique_ptr<NavMesh> mesh = test::BakeMesh(input, test::TestSettings());
+    ASSERT_TRUE(mesh);
+    const glm::vec3 from{2.0f, 0.0f, 2.0f}, to{42.0f, 0.0f, 42.0f};
+    const NavPath shortest = mesh->FindPath(from, to);
+    ASSERT_EQ(shortest.status, PathStatus::Complete);
+    float shortest_length = 0.0f;
+    for (std::size_t i = 1; i < shortest.points.size(); ++i)
+        shortest_length += glm::distance(shortest.points[i - 1], shortest.points[i]);
+    int updates[2] = {0, 0};
+    const float weights[2] = {1.0f, 1.5f};
+    for (int k = 0; k < 2; ++k) {
+        NavCrowdSettings settings;
+        settings.path_heuristic_weight = weights[k];
+        settings.path_iterations_per_update = 8;
+        std::string error;
+        auto crowd = NavCrowd::Create(*mesh, settings, &error);
+        ASSERT_TRUE(crowd) << error;
+        const AgentId id = crowd->Add(from, AgentParams{});
+        crowd->SetDestination(id, to);
+        while (!crowd->HasPath(id).value() && updates[k] < 1000) {
+            crowd->Update(kDt);
+            ++updates[k];
+        }
+        const float length = crowd->RemainingDistance(id).value();
+        EXPECT_GE(length, shortest_length * 0.99f) << weights[k];  // from where it stands after planning
+        EXPECT_LE(length, shortest_length * weights[k] + 0.05f) << weights[k];
+    }
+    EXPECT_LT(updates[1], updates[0]);
 }
 
 // Outside the detail area agents walk their paths on their own: still around the wall, at
