@@ -39,12 +39,15 @@ constexpr int kWaypoints = 4;
 constexpr int kSensorLayer = 8, kPlayerLayer = 9;
 constexpr float kDetailRadius = 40.0f;
 
-// A random point on a street: on one of the grid lines between the buildings.
+// A random point on a street: on the middle line of one of the streets between the building
+// rows and columns (the buildings stand 20 units wide on the 40-unit grid, from 30 + 40 k to
+// 50 + 40 k, so the streets' middles are at 20 + 40 k).
 Vec3 StreetPoint(std::mt19937& rng) {
     std::uniform_real_distribution<float> along_x(2.0f, kWidth - 2.0f), along_z(2.0f, kDepth - 2.0f);
-    std::uniform_int_distribution<int> line_x(0, int(kWidth / kGrid)), line_z(0, int(kDepth / kGrid));
-    if (rng() & 1) return {std::min(float(line_x(rng)) * kGrid + 2.0f, kWidth - 2.0f), 0, along_z(rng)};
-    return {along_x(rng), 0, std::min(float(line_z(rng)) * kGrid + 2.0f, kDepth - 2.0f)};
+    std::uniform_int_distribution<int> line_x(0, int((kWidth - kGrid / 2) / kGrid)),
+        line_z(0, int((kDepth - kGrid / 2) / kGrid));
+    if (rng() & 1) return {float(line_x(rng)) * kGrid + kGrid / 2, 0, along_z(rng)};
+    return {along_x(rng), 0, float(line_z(rng)) * kGrid + kGrid / 2};
 }
 
 void AddBox(Scene& s, const std::string& name, Vec3 lo, Vec3 hi, nav::NavArea area, bool solid) {
@@ -123,7 +126,15 @@ struct Town {
             s.CreateObject("HP", &canvas).AddComponent<Slider>();
             this->persons.push_back(&p);
         }
-        for (int i = 0; i < 120; ++i) Frame();  // bake, start-ups, first paths planned
+        // Bake and start-ups, then the first paths of everyone with an unbounded planner
+        // budget (at the game's budget the first paths of 10,000 take hundreds of frames, and
+        // a crowd still waiting for them stands), then a few frames at the game's budget.
+        for (int i = 0; i < 2; ++i) Frame();
+        nav::NavCrowd* crowd = engine->System<NavSystem>().crowd();
+        if (crowd) crowd->SetPathIterationsPerUpdate(1 << 30);
+        for (int i = 0; i < 600 && (i < 4 || (crowd && crowd->pending_plans() > 0)); ++i) Frame();
+        if (crowd) crowd->SetPathIterationsPerUpdate(nav::NavCrowdSettings{}.path_iterations_per_update);
+        for (int i = 0; i < 60; ++i) Frame();
         bytes_per_person = persons > 0 ? double(ResidentBytes() - before) / persons : 0.0;
     }
     ~Town() {
@@ -135,7 +146,7 @@ struct Town {
     void Frame() {
         t_ += 1.0f / 60.0f;
         const float z = 40.0f + std::fmod(t_ * 3.0f, kDepth - 80.0f);
-        player_->SetPosition({kGrid * 5 + 2.0f, 0, z});
+        player_->SetPosition({kGrid * 5 + kGrid / 2, 0, z});  // the middle of a street
         engine->Tick();
     }
 
@@ -161,8 +172,11 @@ void BM_TownCrowdFrame(benchmark::State& state) {
     for (std::size_t i = 0; i < start.size(); ++i) walked += glm::distance(start[i], town.persons[i]->transform().position());
     state.counters["mean_walked"] = start.empty() ? 0.0 : walked / double(start.size());
     // Persons whose path is still being planned at the end (they stand meanwhile).
-    if (nav::NavCrowd* crowd = town.engine->System<NavSystem>().crowd())
+    if (nav::NavCrowd* crowd = town.engine->System<NavSystem>().crowd()) {
         state.counters["waiting_for_paths"] = double(crowd->pending_plans());
+        // Persons on the navmesh (one started off it stands for good).
+        state.counters["in_crowd"] = double(crowd->size());
+    }
 }
 
 BENCHMARK(BM_TownCrowdFrame)
