@@ -73,7 +73,7 @@ void BM_AgentFrame(benchmark::State& state) {
                                 ? glm::vec3{float(kPlazaX0 + kPlazaX1) * 0.5f * kBlock, 0.0f,
                                             float(kPlazaZ0 + kPlazaZ1) * 0.5f * kBlock}
                                 : glm::vec3{4 * kBlock, 0.0f, 4 * kBlock};
-    nav.SetDetailArea(focus, detail_radius);
+    engine.detailArea() = {focus, detail_radius};
     auto scene = TownScene();
     TownPoints points(7);
     std::vector<NavAgent*> agents;

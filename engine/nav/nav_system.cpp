@@ -119,7 +119,7 @@ void NavSystem::Build(Scene& scene) {
         Log::Error(label + ": no navmesh (" + report_.error + "); its agents walk in straight lines");
         return;
     }
-    crowd_->SetDetailArea(detail_center_, detail_radius_);
+    crowd_->SetDetailArea(detail_center(), detail_radius());
     report_.has_mesh = true;
     report_.tiles = mesh_->tile_count();
     report_.polygons = mesh_->polygon_count();
@@ -129,12 +129,6 @@ void NavSystem::Build(Scene& scene) {
     Log::Info(label + ": navmesh " + where + " (" +
               std::to_string(report_.tiles) + " tiles, " + std::to_string(report_.polygons) + " polygons)");
     for (NavAgent* a : agents_) Join(*a);
-}
-
-void NavSystem::SetDetailArea(const Vec3& center, float radius) {
-    detail_center_ = center;
-    detail_radius_ = radius;
-    if (crowd_) crowd_->SetDetailArea(center, radius);
 }
 
 const nav::NavDebugMesh& NavSystem::DebugMesh() const {
@@ -344,6 +338,7 @@ void NavSystem::OnAfterUpdate(float dt) {
         for (NavAgent* a : agents_) engine_.Guard(*a, "navigate", [&] { a->StepStraight(dt); });
         return;
     }
+    crowd_->SetDetailArea(detail_center(), detail_radius());
     // Only the agents due in this update: the others' inputs and hand moves wait for their own
     // step, and nothing overwrites their objects meanwhile.
     RetryWaiting();

@@ -60,11 +60,11 @@ public:
     // scene this happens on its own at the next frame).
     void Rebuild();
 
-    // Full crowd detail only within `radius` of `center` (see NavCrowd::SetDetailArea); the camera
-    // or player code moves it along. Not positive: every agent in full detail (the default).
-    void SetDetailArea(const Vec3& center, float radius);
-    Vec3 detail_center() const { return detail_center_; }
-    float detail_radius() const { return detail_radius_; }
+    // Full crowd detail only within the engine's detail area (Engine::detailArea(), moved along by
+    // NavDetailArea; see NavCrowd::SetDetailArea), taken at each update. None: every agent in
+    // full detail (the default).
+    Vec3 detail_center() const { return engine_.detailArea().centre; }
+    float detail_radius() const { return engine_.detailArea().radius; }
 
     const NavBuildReport& lastBuild() const { return report_; }
     bool hasNavMesh() const { return mesh_ != nullptr; }
@@ -107,8 +107,6 @@ private:
     std::unique_ptr<nav::NavMesh> mesh_;
     std::unique_ptr<nav::NavCrowd> crowd_;
     mutable std::optional<nav::NavDebugMesh> debug_mesh_;
-    Vec3 detail_center_{0, 0, 0};
-    float detail_radius_ = 0.0f;
 };
 
 }  // namespace st
