@@ -293,7 +293,6 @@ bool PhysicsWorld::Step(float dt) {
     toggled.erase(std::unique(toggled.begin(), toggled.end()), toggled.end());
     impl_->triggers.FinishStep(toggled);
     toggled.clear();
-    impl_->AfterStep();
     return true;
 }
 
@@ -313,7 +312,9 @@ std::optional<RayHit> PhysicsWorld::RayCast(const glm::vec3& origin, const glm::
     const btVector3 from_bt = ToBt(origin);
     const btVector3 to_bt = ToBt(to);
     RayCallback callback(from_bt, to_bt, skip ? skip->object.get() : nullptr, include_triggers);
+    impl_->broadphase.SetQueryGroups(callback.m_collisionFilterMask);
     impl_->world.rayTest(from_bt, to_bt, callback);
+    impl_->broadphase.SetQueryGroups(~0);
     if (!callback.hasHit()) return std::nullopt;
     const ColliderRecord* record = RecordOf(callback.m_collisionObject);
     RayHit hit;

@@ -15,6 +15,8 @@ namespace {
 // walking person does so about once in 33 steps instead of every other step (Bullet's 5 cm),
 // for some more candidate pairs, which the exact test rejects cheaply.
 constexpr btScalar kBroadphaseMargin = 1.0f;
+// How many of its last moves a collider's broadphase bounds reach ahead along its motion.
+constexpr btScalar kBroadphaseLookAhead = 0.0f;
 int CollisionFlagsFor(const ColliderRecord& record) {
     int flags = 0;
     if (record.kind == BodyKind::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
@@ -59,12 +61,11 @@ void SetError(std::string* error, const std::string& text) {
 }
 
 PhysicsWorld::Impl::Impl(const WorldSettings& settings)
-    : dispatcher(&config, triggers), world(&dispatcher, &broadphase, &solver, &config) {
+    : dispatcher(&config, triggers),
+      broadphase(kBroadphaseMargin, kBroadphaseLookAhead),
+      world(&dispatcher, &broadphase, &solver, &config) {
     world.setGravity(ToBt(IsFinite(settings.gravity) ? settings.gravity : WorldSettings{}.gravity));
     world.setForceUpdateAllAabbs(false);
-    broadphase.m_stageCurrent = kMovingStage;
-    // Bullet keeps this margin in one process-wide variable; every world sets the same value.
-    gDbvtMargin = kBroadphaseMargin;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pair_filter);
 }
 
@@ -128,10 +129,7 @@ void PhysicsWorld::Impl::AddToWorld(ColliderRecord& record) {
         world.bodies.push_back(body);
         ++dynamic_in_world;
     } else {
-        // A static collider goes in the stage that the next step retires to the fixed set.
-        if (record.kind == BodyKind::Static) broadphase.m_stageCurrent = kRetiringStage;
         world.addCollisionObject(record.object.get(), group, mask);
-        broadphase.m_stageCurrent = kMovingStage;
     }
     record.in_world = true;
 }
@@ -169,40 +167,7 @@ void PhysicsWorld::Impl::Place(ColliderRecord& record, const glm::vec3& position
     if (record.in_world) UpdateBounds(object);
 }
 
-// Bullet's updateSingleAabb, except that a collider placed by hand whose new bounds still fit
-// in its broadphase leaf (enlarged by the margin) only has its own bounds set (they are what the
-// trigger pairs test first): the broadphase has nothing to do, and Bullet would still unlink it
-// from its stage list and link it in again. Dynamic bodies keep Bullet's way (swept bounds).
-void PhysicsWorld::Impl::UpdateBounds(btCollisionObject& object) {
-    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
-    if (!proxy || object.getInternalType() == btCollisionObject::CO_RIGID_BODY ||
-        proxy->stage == btDbvtBroadphase::STAGECOUNT) {
-        world.updateSingleAabb(&object);
-        return;
-    }
-    btVector3 lo, hi;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
-    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-    lo -= threshold;
-    hi += threshold;
-    if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(lo, hi))) {
-        world.updateSingleAabb(&object);
-        return;
-    }
-    proxy->m_aabbMin = lo;
-    proxy->m_aabbMax = hi;
-}
-
-// Bullet's broadphase keeps two trees: moving colliders and fixed ones. Each step it moves the
-// colliders whose bounds were not set in the last two steps to the fixed tree (with tight
-// bounds), and moves one back when it is placed again: a tree removal, an insertion and two
-// searches of the trees for pairs. A person walking far away (placed every other frame) or
-// anyone at 10 frames a second (five steps a frame) would pay that at nearly every move. The
-// step retires the colliders of one of two stages, the one after the current stage. Setting the
-// current stage back after each step keeps every collider placed by hand in the stage that is
-// never retired, so it stays in the moving tree for good, at no cost per step; static colliders
-// join in the other stage and are retired by the next step, as Bullet would.
-void PhysicsWorld::Impl::AfterStep() { broadphase.m_stageCurrent = kMovingStage; }
+void PhysicsWorld::Impl::UpdateBounds(btCollisionObject& object) { world.updateSingleAabb(&object); }
 
 Pose PhysicsWorld::Impl::PoseOf(const ColliderRecord& record) const {
     const btTransform& transform = record.object->getWorldTransform();
