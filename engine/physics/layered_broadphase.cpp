@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/physics/collision_groups.h"
 #include "engine/physics/records.h"
 
 namespace st::physics {
 namespace {
+
+constexpr int kStaticGroups = GroupBit(Role::StaticSolid) | GroupBit(Role::StaticTrigger);
 
 // Hands every leaf a tree search finds to the pair cache as a pair with `self`.
 struct PairCollector : btDbvt::ICollide {
@@ -18,15 +21,22 @@ struct PairCollector : btDbvt::ICollide {
     btBroadphaseProxy* self;
 };
 
+// Hands every leaf a query reaches to its callback, with the collider's latest pose.
+btBroadphaseProxy* Reached(const btDbvtNode* leaf) {
+    auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+    if (proxy->m_clientObject) WritePendingPoseOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return proxy;
+}
+
 struct RayTester : btDbvt::ICollide {
     explicit RayTester(btBroadphaseRayCallback& callback) : callback(callback) {}
-    void Process(const btDbvtNode* leaf) override { callback.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+    void Process(const btDbvtNode* leaf) override { callback.process(Reached(leaf)); }
     btBroadphaseRayCallback& callback;
 };
 
 struct AabbTester : btDbvt::ICollide {
     explicit AabbTester(btBroadphaseAabbCallback& callback) : callback(callback) {}
-    void Process(const btDbvtNode* leaf) override { callback.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+    void Process(const btDbvtNode* leaf) override { callback.process(Reached(leaf)); }
     btBroadphaseAabbCallback& callback;
 };
 
@@ -88,7 +98,10 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
     proxy->layer_mask = record ? record->layer_mask : ~0u;
     proxy->tree = TreeFor(proxy->layer_bit, collisionFilterGroup, collisionFilterMask);
     Tree& tree = *trees_[std::size_t(proxy->tree)];
-    proxy->leaf = tree.dbvt.insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    // A collider that may move starts with room to move in; a static one with its own bounds.
+    btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    if ((collisionFilterGroup & kStaticGroups) == 0) volume.Expand(btVector3(margin_, margin_, margin_));
+    proxy->leaf = tree.dbvt.insert(volume, proxy);
     tree.met_layers |= proxy->layer_mask;
     ++tree.size;
     FindPairs(*proxy);
@@ -112,8 +125,9 @@ void LayeredBroadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aa
     proxy->m_aabbMax = aabbMax;
     btDbvtVolume volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
     if (proxy->leaf->volume.Contain(volume)) return;
-    // Out of its tree bounds: new ones around it, reaching ahead where it is going, and a search
-    // for the pairs they bring.
+    // Out of its tree bounds: new ones around it, reaching ahead where it is going (as far again
+    // as it went since they were last set, times the look-ahead), and a search for the pairs
+    // they bring.
     volume.Expand(btVector3(margin_, margin_, margin_));
     const btScalar reach = margin_ * kMaxLookAhead;
     btVector3 ahead = moved * look_ahead_;
@@ -121,6 +135,12 @@ void LayeredBroadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aa
     volume.SignedExpand(ahead);
     trees_[std::size_t(proxy->tree)]->dbvt.update(proxy->leaf, volume);
     FindPairs(*proxy);
+}
+
+void LayeredBroadphase::TreeBounds(const btBroadphaseProxy& proxy, btVector3& aabbMin, btVector3& aabbMax) {
+    const btDbvtVolume& volume = static_cast<const Proxy&>(proxy).leaf->volume;
+    aabbMin = volume.Mins();
+    aabbMax = volume.Maxs();
 }
 
 void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {

@@ -8,7 +8,8 @@
 // a moved collider searches only the trees whose colliders it may pair with (their roles want
 // the pair, its mask holds their layer and some mask of theirs holds its own), so a person's
 // sensor among ten thousand others looks at the player's tree alone. Rays, sweeps and box
-// queries visit every tree (except those whose roles the query's groups leave out).
+// queries visit every tree (except those whose roles the query's groups leave out), and write a
+// collider's pending pose (records.h) before they hand it to the query.
 //
 // Like Bullet's broadphase, a tree keeps each collider in bounds enlarged by a margin (and
 // stretched ahead along its motion); a move within them costs nothing but storing the
@@ -25,9 +26,9 @@ namespace st::physics {
 
 class LayeredBroadphase : public btBroadphaseInterface {
 public:
-    // margin: how far a moved collider's tree bounds reach beyond it; look_ahead: how many of its
-    // last moves they are stretched ahead along its motion (capped by the margin's multiple
-    // kMaxLookAhead, so that a teleport does not leave a long leaf behind).
+    // margin: how far a moving collider's tree bounds reach beyond it; look_ahead: how many
+    // times the way it went since they were last set they reach further ahead along its motion
+    // (at most kMaxLookAhead margins, so that a teleport does not leave a long leaf behind).
     explicit LayeredBroadphase(btScalar margin, btScalar look_ahead);
     ~LayeredBroadphase() override;
     LayeredBroadphase(const LayeredBroadphase&) = delete;
@@ -53,6 +54,9 @@ public:
     const btOverlappingPairCache* getOverlappingPairCache() const override { return &pairs_; }
     void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
     void printStats() override {}
+
+    // The bounds the tree keeps for `proxy` (one of this broadphase's).
+    static void TreeBounds(const btBroadphaseProxy& proxy, btVector3& aabbMin, btVector3& aabbMax);
 
     // For tests and benchmarks: trees searched for pairs since construction.
     std::uint64_t TreeSearches() const { return tree_searches_; }

@@ -65,6 +65,7 @@ ColliderId PhysicsWorld::AddCollider(const ColliderDesc& desc, std::string* erro
     auto record = std::make_unique<ColliderRecord>();
     record->shape = std::move(built.shape);
     record->centre_offset = built.centre_offset;
+    PhysicsWorld::Impl::NoteShapeBounds(*record);
     record->shape_desc = desc.shape;
     record->scale = desc.scale;
     record->kind = desc.kind;
@@ -93,7 +94,7 @@ bool PhysicsWorld::SetPose(ColliderId id, const glm::vec3& position, const glm::
     ColliderRecord* record = impl_->colliders.Get(id);
     const std::optional<glm::quat> unit = Normalised(rotation);
     if (!record || !record->character.IsNull() || !IsFinite(position) || !unit) return false;
-    impl_->Place(*record, position, *unit);
+    impl_->PlaceLazily(*record, position, *unit);
     return true;
 }
 

@@ -35,7 +35,12 @@ struct PhysicsWorld::Impl {
     void RemoveFromWorld(ColliderRecord& record);
     void SetEnabled(ColliderRecord& record, bool enabled);
     void Place(ColliderRecord& record, const glm::vec3& position, const glm::quat& rotation);
-    void UpdateBounds(btCollisionObject& object);
+    // Place, except that a move of a plain collision object that stays inside its broadphase tree
+    // bounds is only kept in the record (see WritePendingPose).
+    void PlaceLazily(ColliderRecord& record, const glm::vec3& position, const glm::quat& rotation);
+    void UpdateBounds(ColliderRecord& record);
+    // Notes what PlaceLazily needs of a new shape.
+    static void NoteShapeBounds(ColliderRecord& record);
     Pose PoseOf(const ColliderRecord& record) const;
     // Swaps in a new shape (and centre offset), keeping the pose.
     void Reshape(ColliderRecord& record, BuiltShape built);
