@@ -118,41 +118,73 @@ void Engine::Disable(Component& c) {
 
 void Engine::RemoveFromFrameList(Component& c) {
     if (c.update_slot_ >= 0) {
-        frame_list_[std::size_t(c.update_slot_)].behaviour = nullptr;
-        frame_list_dirty_ = true;
+        FrameEntry& e = frame_list_[std::size_t(c.update_slot_)];
+        e.behaviour = nullptr;
+        late_entries_ -= (e.phases & frame_phase::kLateUpdate) != 0;
+        fixed_entries_ -= (e.phases & frame_phase::kFixedUpdate) != 0;
+        ++frame_list_holes_;
     } else if (c.update_slot_ == -2) {
         incoming_.erase(std::remove(incoming_.begin(), incoming_.end(), &c), incoming_.end());
     }
     c.update_slot_ = -1;
 }
 
+// Removed entries stay as holes (the loops skip them) until a quarter of the list is holes,
+// and joining behaviours are merged in from their place on: the entries before it keep their
+// slots, so a few behaviours coming and going cost no pass over a large list.
 void Engine::ReconcileFrameList() {
-    if (!frame_list_dirty_ && incoming_.empty()) return;
-    if (frame_list_dirty_) {
+    // The latest to join are the likeliest to go: holes at the end are given back at once.
+    while (!frame_list_.empty() && !frame_list_.back().behaviour) {
+        frame_list_.pop_back();
+        --frame_list_holes_;
+    }
+    constexpr std::size_t kSlack = 64;  // however short the list, this many holes may wait
+    const bool close_up = frame_list_holes_ > kSlack && frame_list_holes_ * 4 > frame_list_.size();
+    if (!close_up && incoming_.empty()) return;
+    std::size_t renumber_from = frame_list_.size();
+    if (close_up) {
         std::erase_if(frame_list_, [](const FrameEntry& e) { return e.behaviour == nullptr; });
-        frame_list_dirty_ = false;
+        frame_list_holes_ = 0;
+        renumber_from = 0;
     }
     if (!incoming_.empty()) {
         std::sort(incoming_.begin(), incoming_.end(), FrameOrder);
-        const std::size_t mid = frame_list_.size();
+        const std::size_t from = FirstEntryAfter(*incoming_.front());
+        merge_tail_.assign(frame_list_.begin() + std::ptrdiff_t(from), frame_list_.end());
+        frame_list_.resize(from);
+        std::size_t t = 0;
         for (Behaviour* b : incoming_) {
+            for (; t < merge_tail_.size() && (!merge_tail_[t].behaviour || FrameOrder(merge_tail_[t].behaviour, b)); ++t)
+                if (merge_tail_[t].behaviour) frame_list_.push_back(merge_tail_[t]);
+                else --frame_list_holes_;
             b->stepped_frame_ = -1;  // its first step after joining gets its frame's delta
             frame_list_.push_back({b, std::uint32_t(NextDueFrame(*b, time_.frame_count)), b->FramePhases(),
                                    b->update_interval_ == 1, false});
+            late_entries_ += (b->FramePhases() & frame_phase::kLateUpdate) != 0;
+            fixed_entries_ += (b->FramePhases() & frame_phase::kFixedUpdate) != 0;
         }
-        std::inplace_merge(frame_list_.begin(), frame_list_.begin() + std::ptrdiff_t(mid),
-                           frame_list_.end(), [](const FrameEntry& a, const FrameEntry& b) {
-                               return FrameOrder(a.behaviour, b.behaviour);
-                           });
+        for (; t < merge_tail_.size(); ++t)
+            if (merge_tail_[t].behaviour) frame_list_.push_back(merge_tail_[t]);
+            else --frame_list_holes_;
+        merge_tail_.clear();
+        renumber_from = std::min(renumber_from, from);
         incoming_.clear();
     }
-    late_entries_ = fixed_entries_ = 0;
-    for (std::size_t i = 0; i < frame_list_.size(); ++i) {
-        const FrameEntry& e = frame_list_[i];
-        e.behaviour->update_slot_ = std::int32_t(i);
-        late_entries_ += (e.phases & frame_phase::kLateUpdate) != 0;
-        fixed_entries_ += (e.phases & frame_phase::kFixedUpdate) != 0;
+    for (std::size_t i = renumber_from; i < frame_list_.size(); ++i)
+        if (Behaviour* b = frame_list_[i].behaviour) b->update_slot_ = std::int32_t(i);
+}
+
+// The first slot whose behaviour comes after `b` in the frame order (holes may stand anywhere).
+std::size_t Engine::FirstEntryAfter(const Behaviour& b) const {
+    std::size_t lo = 0, hi = frame_list_.size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        std::size_t probe = mid;
+        while (probe < hi && !frame_list_[probe].behaviour) ++probe;
+        if (probe == hi || FrameOrder(&b, frame_list_[probe].behaviour)) hi = mid;
+        else lo = probe + 1;
     }
+    return lo;
 }
 
 // ---- per-frame rates -------------------------------------------------------------------------
@@ -501,8 +533,8 @@ void Engine::DestroyNow(GameObject& object) {
     } else {
         scene.RemoveRoot(&object);
     }
-    // The object itself is freed by the sweep at the end of the batch (one pass over the
-    // scene's objects however many were destroyed).
+    // The object itself is freed at the end of the batch.
+    destroyed_.push_back(&object);
 }
 
 void Engine::EndOfFrame() {
@@ -512,7 +544,7 @@ void Engine::EndOfFrame() {
         // An entry whose parent came earlier in the batch went with it (its anchor is dead).
         for (const auto& [object, anchor] : batch)
             if (anchor->alive) DestroyNow(*object);
-        scene_->ForgetDestroyed();
+        scene_->Free(destroyed_);
     }
     if (pending_scene_) SetScene(std::move(pending_scene_));
     retired_scenes_.clear();
@@ -525,7 +557,7 @@ void Engine::TearDown(Scene& scene) {
         root->destroy_pending_ = true;
         root->RefreshHierarchyActive();
     }
-    for (auto& o : scene.objects_) {
+    for (const auto& o : scene.objects()) {
         o->destroy_pending_ = true;
         for (auto& c : o->components_) {
             if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
@@ -538,10 +570,10 @@ void Engine::TearDown(Scene& scene) {
     for (auto& e : sequences_) e->cancelled = true;
     for (auto& e : invokes_) e.cancelled = true;
     frame_list_.clear();
+    frame_list_holes_ = 0;
     late_entries_ = fixed_entries_ = 0;
     incoming_.clear();
     pending_starts_.clear();
-    frame_list_dirty_ = false;
     destroy_queue_.clear();
     // Sequences of the old scene are destroyed here, outside any resume.
     auto dead = std::remove_if(sequences_.begin(), sequences_.end(), [](const auto& e) {

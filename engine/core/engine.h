@@ -115,7 +115,7 @@ public:
     void OnComponentEnabledChanged(Component& c);
     void OnComponentAttached(Component& c);
 
-    std::size_t FrameListSize() const { return frame_list_.size(); }
+    std::size_t FrameListSize() const { return frame_list_.size() - frame_list_holes_; }
 
     // Behaviour::SetUpdateInterval: takes effect from the behaviour's next step.
     void SetUpdateInterval(Behaviour& b, int frames);
@@ -144,6 +144,7 @@ private:
     void Enable(Component& c);
     void Disable(Component& c);
     void ReconcileFrameList();
+    std::size_t FirstEntryAfter(const Behaviour& b) const;
     void RemoveFromFrameList(Component& c);
     void RunFixedSteps();
     void ResumeSequences();
@@ -169,7 +170,7 @@ private:
     // without touching the behaviour: the entry points its class overrides and whether this is
     // its frame. Sixteen bytes: the list is read every frame.
     struct FrameEntry {
-        Behaviour* behaviour;     // null once removed (compacted at the next reconcile)
+        Behaviour* behaviour;     // null once removed (a hole until the list closes up)
         std::uint32_t due_frame;  // on an interval: the frame of its next step (low 32 bits)
         std::uint8_t phases;      // frame_phase bits
         bool every_frame;         // no interval
@@ -187,8 +188,9 @@ private:
     // Entries that override LateUpdate and FixedUpdate (as of the last reconcile): a loop with
     // none is not walked.
     std::size_t late_entries_ = 0, fixed_entries_ = 0;
+    std::size_t frame_list_holes_ = 0;  // removed entries not closed up yet
     std::vector<Behaviour*> incoming_;
-    bool frame_list_dirty_ = false;
+    std::vector<FrameEntry> merge_tail_;  // kept for its capacity
     std::vector<Component*> pending_starts_;
     std::uint32_t next_interval_phase_ = 0;  // spreads behaviours on an interval over the frames
 
@@ -198,6 +200,7 @@ private:
     // Objects to destroy at the end of the frame, with their anchors so an entry whose object
     // went with its parent earlier in the batch is recognised without touching freed memory.
     std::vector<std::pair<GameObject*, AnchorPtr>> destroy_queue_;
+    std::vector<GameObject*> destroyed_;  // of the batch being destroyed, freed at its end
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systems_by_type_;

@@ -6,26 +6,24 @@
 
 namespace st {
 
+namespace {
+bool CreatedBefore(const GameObject* a, const GameObject* b) { return a->sequence() < b->sequence(); }
+}  // namespace
+
 void ObjectIndex::Add(const std::string& key, GameObject* o) {
     std::vector<GameObject*>& group = groups_[key];
     // Objects are mostly added as they are created, so the place is nearly always the end.
-    const auto later = [](const GameObject* a, const GameObject* b) { return a->sequence() < b->sequence(); };
-    if (group.empty() || later(group.back(), o)) group.push_back(o);
-    else group.insert(std::upper_bound(group.begin(), group.end(), o, later), o);
+    if (group.empty() || CreatedBefore(group.back(), o)) group.push_back(o);
+    else group.insert(std::upper_bound(group.begin(), group.end(), o, CreatedBefore), o);
 }
 
 void ObjectIndex::Remove(const std::string& key, GameObject* o) {
     const auto it = groups_.find(key);
     if (it == groups_.end()) return;
-    std::erase(it->second, o);
-    if (it->second.empty()) groups_.erase(it);
-}
-
-void ObjectIndex::DropDestroyed(const std::string& key) {
-    const auto it = groups_.find(key);
-    if (it == groups_.end()) return;
-    std::erase_if(it->second, [](const GameObject* o) { return !o->GetAnchor()->alive; });
-    if (it->second.empty()) groups_.erase(it);
+    std::vector<GameObject*>& group = it->second;
+    const auto at = std::lower_bound(group.begin(), group.end(), o, CreatedBefore);
+    if (at != group.end() && *at == o) group.erase(at);
+    if (group.empty()) groups_.erase(it);
 }
 
 const std::vector<GameObject*>* ObjectIndex::Group(std::string_view key) const {

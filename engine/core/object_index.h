@@ -15,9 +15,8 @@ class ObjectIndex {
 public:
     // `o` joins the group of `key` at its creation-order place.
     void Add(const std::string& key, GameObject* o);
+    // Found by its creation number, so a large group (every "Untagged" object) costs no scan.
     void Remove(const std::string& key, GameObject* o);
-    // Drops every destroyed object from the group of `key` (one pass, however many went).
-    void DropDestroyed(const std::string& key);
     // The group of `key` in creation order, or nullptr when none has it.
     const std::vector<GameObject*>* Group(std::string_view key) const;
     void Clear() { groups_.clear(); }

@@ -1,7 +1,6 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace st {
 
@@ -13,11 +12,13 @@ Scene::~Scene() {
     names_.Clear();
     tags_.Clear();
     objects_.clear();
+    sequences_.clear();
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
+    sequences_.push_back(o.sequence());
     ++hierarchy_version_;
     names_.Add(o.name(), &o);
     tags_.Add(o.tag(), &o);
@@ -31,17 +32,39 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     return o;
 }
 
-void Scene::ForgetDestroyed() {
-    std::unordered_set<std::string> names, tags;
-    for (const auto& o : objects_)
-        if (!o->GetAnchor()->alive) {
-            names.insert(o->name());
-            tags.insert(o->tag());
-        }
-    if (names.empty()) return;
-    for (const std::string& n : names) names_.DropDestroyed(n);
-    for (const std::string& t : tags) tags_.DropDestroyed(t);
-    std::erase_if(objects_, [](const auto& p) { return !p->GetAnchor()->alive; });
+void Scene::Free(std::vector<GameObject*>& destroyed) {
+    // Freed in creation order, as a sweep of the whole scene would.
+    std::sort(destroyed.begin(), destroyed.end(),
+              [](const GameObject* a, const GameObject* b) { return a->sequence() < b->sequence(); });
+    for (GameObject* o : destroyed) {
+        names_.Remove(o->name(), o);
+        tags_.Remove(o->tag(), o);
+        const auto at = std::lower_bound(sequences_.begin(), sequences_.end(), o->sequence());
+        const std::size_t slot = std::size_t(at - sequences_.begin());
+        if (slot == objects_.size() || objects_[slot].get() != o) continue;  // not one of this scene's
+        objects_[slot].reset();
+        ++freed_slots_;
+    }
+    destroyed.clear();
+    // The newest objects are the likeliest to go (shots, effects): their slots are given back at
+    // once, so empty slots do not gather at the end.
+    while (!objects_.empty() && !objects_.back()) {
+        objects_.pop_back();
+        sequences_.pop_back();
+        --freed_slots_;
+    }
+    constexpr std::size_t kSlack = 64;  // however small the scene, this many may wait
+    if (freed_slots_ > kSlack && freed_slots_ * 4 > objects_.size()) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < objects_.size(); ++i)
+            if (objects_[i]) {
+                objects_[kept] = std::move(objects_[i]);
+                sequences_[kept++] = sequences_[i];
+            }
+        objects_.resize(kept);
+        sequences_.resize(kept);
+        freed_slots_ = 0;
+    }
 }
 
 void Scene::AddRoot(GameObject* o) {
@@ -51,7 +74,7 @@ void Scene::AddRoot(GameObject* o) {
 
 void Scene::RemoveRoot(GameObject* o) {
     ++hierarchy_version_;
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+    if (const auto at = std::find(roots_.begin(), roots_.end(), o); at != roots_.end()) roots_.erase(at);
 }
 
 GameObject* Scene::FindPath(std::string_view path) const {

@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object_index.h"
+#include "engine/core/object_list.h"
 
 namespace st {
 
@@ -34,7 +35,7 @@ public:
     // something in hierarchy order can tell when to rebuild it.
     std::uint64_t hierarchy_version() const { return hierarchy_version_; }
     // Every object, in creation order (scene order).
-    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    ObjectList objects() const { return {objects_, objects_.size() - freed_slots_}; }
 
     // "Root/GameManager": names from the top level joined by "/". Inactive objects included.
     GameObject* FindPath(std::string_view path) const;
@@ -46,7 +47,7 @@ public:
     template <class T>
     std::vector<T*> FindComponents(bool include_inactive = false) const {
         std::vector<T*> out;
-        for (const auto& o : objects_) {
+        for (const auto& o : objects()) {
             if (o->IsDestroyed() || (!include_inactive && !o->activeInHierarchy())) continue;
             for (T* t : o->GetComponents<T>()) out.push_back(t);
         }
@@ -54,7 +55,7 @@ public:
     }
     template <class T>
     T* FindComponent(bool include_inactive = false) const {
-        for (const auto& o : objects_) {
+        for (const auto& o : objects()) {
             if (o->IsDestroyed() || (!include_inactive && !o->activeInHierarchy())) continue;
             if (T* t = o->GetComponent<T>()) return t;
         }
@@ -65,13 +66,17 @@ private:
     friend class Engine;
     friend class GameObject;
     void AddRoot(GameObject* o);
-    // Frees the objects destroyed since the last call (their anchors are dead), in one pass.
-    void ForgetDestroyed();
+    // Frees `destroyed` (objects of this scene whose anchors are dead), found by their creation
+    // numbers: the cost follows how many went, not the scene's size.
+    void Free(std::vector<GameObject*>& destroyed);
     void RemoveRoot(GameObject* o);
 
     std::string name_;
     Engine* engine_ = nullptr;
+    // In creation order; a freed object leaves an empty slot until a quarter of them are empty.
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::uint64_t> sequences_;  // of every slot, empty or not: where an object is
+    std::size_t freed_slots_ = 0;
     std::vector<GameObject*> roots_;
     std::uint64_t hierarchy_version_ = 0;
     // Every object by name and by tag, for the look-ups by name and tag.

@@ -3,6 +3,7 @@
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -19,9 +20,8 @@ constexpr int kCorridorPolygons = 255;  // dtCrowd corridors hold 256; setCorrid
 constexpr int kExtendBelow = 32;        // top up a corridor when fewer polygons are left
 constexpr int kPlannerNodes = 65535;    // Detour's node pool maximum: whole-town searches
 constexpr int kLocalQueryNodes = 512;
-// Coarse walkers look their corners up again every 4 of their own steps (and whenever they
-// have passed all they had, or their corridor changed).
-constexpr std::uint32_t kCoarseCornerSteps = 4;
+// Corner look-ups one far agent may make within one step (each passes at least one corner).
+constexpr int kMaxLookUpsPerStep = 8;
 
 struct CrowdDeleter {
     void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
@@ -55,15 +55,13 @@ struct Slot {
     dtPolyRef corridor_last = 0;  // the corridor's last polygon when it was handed over
     bool coarse = false;          // outside the detail area in this update
     // The coarse walk's state: the corner it heads for among the agent's corners, whether the
-    // corridor's position is the agent's (the last move was over the surface), whose turn the
-    // next step's surface move is, and whether it stands at the end of its corridor.
+    // corridor's position is the agent's (it lags behind at the last corner passed while the
+    // agent walks a leg), and whether it stands at the end of its corridor.
     std::uint8_t next_corner = 0;
     bool on_surface = true;
-    bool surface_turn = false;
     bool at_end = false;
     double stepped_at = 0.0;  // the crowd's clock at its last coarse step (or a resume or warp)
     std::uint8_t step_interval = 2;  // updates between its coarse steps (its distance band)
-    std::uint32_t coarse_steps = 0;  // coarse steps taken, for the corner look-ups
     std::uint32_t moved_in = 0;  // the last update that changed its position or velocity
 };
 
@@ -166,6 +164,11 @@ void CopyAgentState(const dtCrowdAgent& from, dtCrowdAgent* to) {
                         from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
                         from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
     to->targetState = queued ? static_cast<unsigned char>(DT_CROWDAGENT_TARGET_REQUESTING) : from.targetState;
+    // A far agent's corners: it walks on toward them.
+    to->ncorners = from.ncorners;
+    std::copy_n(from.cornerVerts, DT_CROWDAGENT_MAX_CORNERS * 3, to->cornerVerts);
+    std::copy_n(from.cornerFlags, DT_CROWDAGENT_MAX_CORNERS, to->cornerFlags);
+    std::copy_n(from.cornerPolys, DT_CROWDAGENT_MAX_CORNERS, to->cornerPolys);
 }
 
 }  // namespace
@@ -185,6 +188,7 @@ public:
     std::vector<std::uint32_t> free_slots;
     int agent_count = 0;
     std::vector<dtPolyRef> scratch;
+    std::vector<dtPolyRef> trim_scratch;
     bool detail_area = false;
     glm::vec3 detail_center{0.0f};
     float detail_radius = 0.0f;
@@ -279,10 +283,11 @@ public:
         slot.at_end = false;
     }
 
-    std::optional<PathPlanner::Start> StartOf(const PathPlanner::Request& request) const {
-        const Slot& slot = slots[request.slot];
+    std::optional<PathPlanner::Start> StartOf(const PathPlanner::Request& request) {
+        Slot& slot = slots[request.slot];
         if (!slot.used || slot.ticket != request.ticket) return std::nullopt;
-        const dtCrowdAgent* agent = Agent(slot);
+        dtCrowdAgent* agent = Agent(slot);
+        Sync(slot, agent);
         const dtPolyRef ref = agent->state == DT_CROWDAGENT_STATE_INVALID ? 0 : agent->corridor.getFirstPoly();
         return PathPlanner::Start{ref, ToGlm(agent->npos)};
     }
@@ -299,6 +304,7 @@ public:
             return;
         }
         dtCrowdAgent* agent = Agent(slot);
+        Sync(slot, agent);
         const dtPolyRef here = agent->corridor.getFirstPoly();
         std::size_t start = 0;
         while (start < result.polygons.size() && result.polygons[start] != here) ++start;
@@ -324,11 +330,12 @@ public:
             dtCrowdAgent* agent = Agent(slot);
             const int count = agent->corridor.getPathCount();
             if (count >= kExtendBelow) continue;
+            Sync(slot, agent);
             if (agent->corridor.getLastPoly() != slot.corridor_last) {
                 RequestPlan(slot);  // dtCrowd rerouted the agent on its own; plan afresh
                 continue;
             }
-            scratch.assign(agent->corridor.getPath(), agent->corridor.getPath() + count);
+            scratch.assign(agent->corridor.getPath(), agent->corridor.getPath() + agent->corridor.getPathCount());
             scratch.insert(scratch.end(), slot.tail.begin(), slot.tail.end());
             HandToCorridor(slot, agent, scratch);
         }
@@ -392,8 +399,8 @@ public:
                     slot.on_surface = true;
                     slot.at_end = false;
                     slot.stepped_at = clock;
-                    // Spread the look-ups of agents that leave the area together.
-                    slot.coarse_steps = index;
+                } else if (!far && slot.coarse) {
+                    Sync(slot, agent);  // dtCrowd walks on from where the agent is
                 }
             }
             slot.coarse = far;
@@ -418,10 +425,9 @@ public:
 
     // The coarse walk: along the corners of the path at the agent's speed, reaching each corner
     // exactly and turning there at once (no avoidance, no collisions, no overshoot: nobody near
-    // enough sees it); the speed changes at the agent's acceleration. Every other step, and at
-    // every corner, a move over the mesh surface keeps the agent and its corridor on the mesh;
-    // the steps between go straight along the path's leg (over the mesh, since the path's
-    // corners see each other). The corners are looked up every few updates and when the agent
+    // enough sees it); the speed changes at the agent's acceleration. Between corners it goes
+    // straight along the path's leg (over the mesh, since the path's corners see each other);
+    // its corridor moves on at the corners only, and the corners are looked up when the agent
     // has passed all it had. Each agent steps every few updates (its distance band's interval,
     // agents spread over the updates by their slot), by the time since its last step, so it
     // covers the same ground at a fraction of the cost; crossing into another band only changes
@@ -440,8 +446,7 @@ public:
             dtVcopy(before, agent->npos);
             dtVcopy(before + 3, agent->vel);
             const bool walking = slot->route == Route::Ready && agent->targetState == DT_CROWDAGENT_TARGET_VALID;
-            const bool corners_due = ++slot->coarse_steps % kCoarseCornerSteps == 0;
-            if (walking) WalkCorners(*slot, agent, step_dt, corners_due);
+            if (walking) WalkCorners(*slot, agent, step_dt);
             else Coast(*slot, agent, step_dt);
             if (dtVequal(before, agent->npos) && dtVequal(before + 3, agent->vel)) continue;
             slot->moved_in = update_count + 1;
@@ -449,7 +454,8 @@ public:
         }
     }
 
-    // Puts the agent where a move over the mesh surface toward `target` ends.
+    // Puts the agent where a move over the mesh surface toward `target` ends (a short move: the
+    // corridor's position must be near the agent's).
     void MoveOnSurface(Slot& slot, dtCrowdAgent* agent, const float* target) {
         if (agent->corridor.movePosition(target, query.get(), &filter)) {
             dtVcopy(agent->npos, agent->corridor.getPos());
@@ -460,22 +466,97 @@ public:
         }
     }
 
+    static int CorridorIndex(const dtPathCorridor& corridor, dtPolyRef ref) {
+        const dtPolyRef* path = corridor.getPath();
+        for (int i = 0; i < corridor.getPathCount(); ++i)
+            if (path[i] == ref) return i;
+        return -1;
+    }
+
+    // Starts the corridor at its polygon `index`, with the agent at `pos` on it.
+    void TrimCorridor(dtCrowdAgent* agent, int index, const float* pos) {
+        dtPathCorridor& corridor = agent->corridor;
+        float target[3];
+        dtVcopy(target, corridor.getTarget());
+        trim_scratch.assign(corridor.getPath() + index, corridor.getPath() + corridor.getPathCount());
+        corridor.reset(trim_scratch[0], pos);
+        corridor.setCorridor(target, trim_scratch.data(), static_cast<int>(trim_scratch.size()));
+    }
+
+    // The corridor polygon a far agent stands on, with the point of it under the agent (on the
+    // surface), or -1. The agent walks the straight leg from the last corner it passed (where
+    // the corridor starts) to its next corner, which the corridor's polygons up to that corner's
+    // cover in order: the first of them under the agent is its polygon.
+    int LegPolygon(const Slot& slot, const dtCrowdAgent* agent, float* on_surface) const {
+        const dtPathCorridor& corridor = agent->corridor;
+        int last = corridor.getPathCount() - 1;
+        if (slot.next_corner < agent->ncorners && !(agent->cornerFlags[slot.next_corner] & DT_STRAIGHTPATH_END)) {
+            const int index = CorridorIndex(corridor, agent->cornerPolys[slot.next_corner]);
+            if (index >= 0) last = index;
+        }
+        int best = -1;
+        float best_d2 = std::numeric_limits<float>::max();
+        for (int i = 0; i <= last; ++i) {
+            float closest[3];
+            bool over = false;
+            if (dtStatusFailed(query->closestPointOnPoly(corridor.getPath()[i], agent->npos, closest, &over))) continue;
+            const float d2 = over ? 0.0f : dtVdist2DSqr(closest, agent->npos);
+            if (d2 >= best_d2) continue;
+            best = i;
+            best_d2 = d2;
+            dtVcopy(on_surface, closest);
+            if (over) break;
+        }
+        return best;
+    }
+
+    // Brings the corridor's start up to a far agent that walked on from the last corner it
+    // passed: done only where the corridor is read or replaced (a corner look-up, a plan from
+    // here, a corridor top-up, entering the detail area), not at each step.
+    void Sync(Slot& slot, dtCrowdAgent* agent) {
+        if (slot.on_surface) return;
+        slot.on_surface = true;
+        float pos[3];
+        const int index = LegPolygon(slot, agent, pos);
+        if (index < 0) return;  // none of its polygons is left; dtCrowd or a re-plan sorts it out
+        dtVcopy(agent->npos, pos);
+        TrimCorridor(agent, index, pos);
+    }
+
     void LookUpCorners(Slot& slot, dtCrowdAgent* agent) {
-        // From where the agent is: the corridor's position must be the agent's.
-        if (!slot.on_surface) MoveOnSurface(slot, agent, agent->npos);
+        Sync(slot, agent);  // from where the agent is
         agent->ncorners = agent->corridor.findCorners(agent->cornerVerts, agent->cornerFlags, agent->cornerPolys,
                                                       DT_CROWDAGENT_MAX_CORNERS, query.get(), &filter);
         slot.next_corner = 0;
     }
 
-    void WalkCorners(Slot& slot, dtCrowdAgent* agent, float dt, bool corners_due) {
+    // The walk reached corner `i`: the corridor now starts at the polygon the path enters there.
+    void ReachCorner(Slot& slot, dtCrowdAgent* agent, int i) {
+        const float* corner = &agent->cornerVerts[i * 3];
+        dtVcopy(agent->npos, corner);
+        const int index = (agent->cornerFlags[i] & DT_STRAIGHTPATH_END)
+                              ? agent->corridor.getPathCount() - 1
+                              : CorridorIndex(agent->corridor, agent->cornerPolys[i]);
+        if (index >= 0) {
+            TrimCorridor(agent, index, corner);
+            slot.on_surface = true;
+        } else {
+            slot.on_surface = false;
+            Sync(slot, agent);
+        }
+    }
+
+    // One step along the path's corners: straight along each leg (the corners of a string-pulled
+    // path see each other over the mesh), the height between two corners taken along the leg.
+    // The corridor is only moved on at the corners; the next corners are looked up when the
+    // agent has passed all it had or its corridor changed.
+    void WalkCorners(Slot& slot, dtCrowdAgent* agent, float dt) {
         if (slot.at_end) {
             dtVset(agent->vel, 0, 0, 0);
             dtVset(agent->dvel, 0, 0, 0);
             dtVset(agent->nvel, 0, 0, 0);
             return;
         }
-        if (corners_due || slot.next_corner >= agent->ncorners) LookUpCorners(slot, agent);
         const float current = std::sqrt(agent->vel[0] * agent->vel[0] + agent->vel[2] * agent->vel[2]);
         const float wanted = agent->params.maxSpeed, change = agent->params.maxAcceleration * dt;
         const float speed = current < wanted ? std::min(wanted, current + change) : std::max(wanted, current - change);
@@ -484,19 +565,28 @@ public:
         dtVcopy(pos, agent->npos);
         float heading_x = 0.0f, heading_z = 0.0f;
         if (current > 1e-4f) heading_x = agent->vel[0] / current, heading_z = agent->vel[2] / current;
-        while (remaining > 0.0f && slot.next_corner < agent->ncorners) {
+        bool on_leg = false;
+        int look_ups = 0;
+        while (remaining > 0.0f) {
+            if (slot.next_corner >= agent->ncorners) {
+                if (++look_ups > kMaxLookUpsPerStep) break;
+                LookUpCorners(slot, agent);
+                if (agent->ncorners == 0) {  // nowhere left to go on this corridor
+                    slot.at_end = true;
+                    break;
+                }
+            }
             const float* corner = &agent->cornerVerts[slot.next_corner * 3];
             const float dx = corner[0] - pos[0], dz = corner[2] - pos[2];
             const float dist = std::sqrt(dx * dx + dz * dz);
             if (dist > 1e-4f) heading_x = dx / dist, heading_z = dz / dist;
             if (dist > remaining) {
                 dtVlerp(pos, pos, corner, remaining / dist);
+                on_leg = true;
                 break;
             }
             remaining -= dist;
-            // The walk turns here: the corridor follows the leg up to the corner over the
-            // surface, so that the next leg starts from the corner instead of cutting across it.
-            MoveOnSurface(slot, agent, corner);
+            ReachCorner(slot, agent, slot.next_corner);
             dtVcopy(pos, agent->npos);
             if (agent->cornerFlags[slot.next_corner] & DT_STRAIGHTPATH_END) {
                 slot.at_end = true;
@@ -508,11 +598,7 @@ public:
         dtVset(agent->vel, heading_x * moving, 0.0f, heading_z * moving);
         dtVcopy(agent->dvel, agent->vel);
         dtVcopy(agent->nvel, agent->vel);
-        if (slot.at_end) return;  // on the surface at the corner
-        slot.surface_turn = !slot.surface_turn;
-        if (slot.surface_turn) {
-            MoveOnSurface(slot, agent, pos);
-        } else {
+        if (on_leg) {
             dtVcopy(agent->npos, pos);
             slot.on_surface = false;
         }
@@ -521,6 +607,7 @@ public:
     // Without a path to follow (none yet, stopped, cleared): slows down at the agent's
     // acceleration along its heading.
     void Coast(Slot& slot, dtCrowdAgent* agent, float dt) {
+        Sync(slot, agent);
         const float current = dtVlen(agent->vel), change = agent->params.maxAcceleration * dt;
         if (current <= change || current < 1e-4f) dtVset(agent->vel, 0, 0, 0);
         else dtVscale(agent->vel, agent->vel, (current - change) / current);
@@ -537,14 +624,19 @@ public:
 
     float PathLength(const Slot& slot) const {
         const dtCrowdAgent* agent = Agent(slot);
+        // A far agent's corridor may start behind it, at the last corner it passed.
+        float from[3];
+        int first = 0;
+        dtVcopy(from, agent->npos);
+        if (!slot.on_surface) first = std::max(0, LegPolygon(slot, agent, from));
         const int count = agent->corridor.getPathCount();
-        std::vector<dtPolyRef> polys(agent->corridor.getPath(), agent->corridor.getPath() + count);
+        std::vector<dtPolyRef> polys(agent->corridor.getPath() + first, agent->corridor.getPath() + count);
         polys.insert(polys.end(), slot.tail.begin(), slot.tail.end());
         std::vector<float> points(polys.size() * 3 + 6);
         int npoints = 0;
         float end[3];
         ToDetour(slot.path_end, end);
-        query->findStraightPath(agent->npos, end, polys.data(), static_cast<int>(polys.size()), points.data(),
+        query->findStraightPath(from, end, polys.data(), static_cast<int>(polys.size()), points.data(),
                                 nullptr, nullptr, &npoints, static_cast<int>(polys.size()) + 2);
         float length = 0.0f;
         for (int i = 1; i < npoints; ++i)
@@ -772,6 +864,9 @@ bool NavCrowd::Warp(AgentId id, const glm::vec3& position) {
     agent->state = DT_CROWDAGENT_STATE_WALKING;
     m.crowd->resetMoveTarget(slot->crowd_index);
     slot->hold = spot->position;
+    slot->on_surface = true;
+    slot->at_end = false;
+    agent->ncorners = 0;
     slot->tail.clear();
     slot->stepped_at = m.clock;  // a far agent's next step covers the time since the warp
     if (slot->has_destination) m.RequestPlan(*slot);

@@ -133,10 +133,10 @@ public:
 
     // Level of detail for large crowds: only agents within `radius` of `center` (across x and z;
     // where the player watches) walk as dtCrowd agents. The others follow their paths on their
-    // own, from corner to corner at their speed (reached at their acceleration) and on the mesh
-    // surface, without avoiding each other and with the corners looked up every few steps, one
-    // step every few updates (settings.coarse_bands): many times cheaper. A radius that is not positive and finite (the default) keeps every agent
-    // in full detail.
+    // own, straight from corner to corner at their speed (reached at their acceleration), without
+    // avoiding each other, the next corners looked up only when they have passed the ones they
+    // had, one step every few updates (settings.coarse_bands): many times cheaper. A radius that
+    // is not positive and finite (the default) keeps every agent in full detail.
     void SetDetailArea(const glm::vec3& center, float radius);
 
     // Grows the crowd now so that `count` agents fit without a move during play.

@@ -456,6 +456,66 @@ TEST_F(NavCrowdTest, AgentsOutsideTheDetailAreaStillFollowTheirPaths) {
     }
 }
 
+// A far agent walks each leg of its path straight and moves its corridor on only at the corners;
+// whatever reads or replaces the corridor mid-leg starts from where the agent is: its remaining
+// distance, a new destination (it turns back from where it stands, round the wall and without a
+// jump, not from the corner it last passed, which sees the new destination straight through the
+// wall) and the detail area reaching it (dtCrowd carries on from there).
+TEST_F(NavCrowdTest, AFarAgentMidLegIsPlannedAndMeasuredFromWhereItIs) {
+    // Small tiles: every leg crosses many polygons.
+    BakeSettings small_tiles = test::TestSettings();
+    small_tiles.tile_size = 8;
+    mesh_ = test::BakeMesh(test::FloorWithWall(), small_tiles);
+    ASSERT_TRUE(mesh_);
+    crowd_ = MakeCrowd(NavCrowdSettings{});
+    const glm::vec3 south_east{8.0f, 0.0f, -8.0f}, north_east{8.0f, 0.0f, 8.0f}, south_west{-8.0f, 0.0f, -8.0f};
+    crowd_->SetDetailArea({-100.0f, 0.0f, -100.0f}, 100.0f);  // nobody in it; steps every other update
+    AgentParams params;
+    params.speed = 2.0f;
+    const AgentId id = crowd_->Add(south_east, params);
+    glm::vec3 last = Pos(id);
+    int still = 0;
+    float worst_jump = 0.0f;
+    auto watch = [&] {
+        const glm::vec3 p = Pos(id);
+        EXPECT_FALSE(p.x > test::kWallWestEnd - 0.1f && std::abs(p.z) < 0.3f) << p.x << ", " << p.z;
+        ++still;
+        const float moved = Flat(last, p);
+        if (moved == 0.0f) return;
+        worst_jump = std::max(worst_jump, moved / (params.speed * kDt * float(still)));
+        still = 0;
+        last = p;
+    };
+    auto arrives = [&](const glm::vec3& at, int frames) {
+        return Run(frames, [&] { return Flat(Pos(id), at) < 0.3f; }, watch) > 0;
+    };
+
+    // West along the wall, round its end, then east on a leg of 16 units: along it, what is left
+    // shrinks by what the agent walked.
+    crowd_->SetDestination(id, north_east);
+    ASSERT_GT(Run(400, [&] { return Pos(id).z > 1.0f; }, watch), 0);
+    glm::vec3 before = Pos(id);
+    float left_before = crowd_->RemainingDistance(id).value();
+    for (int check = 0; check < 3; ++check) {
+        Run(20, [] { return false; }, watch);
+        SCOPED_TRACE(check);
+        const float left = crowd_->RemainingDistance(id).value();
+        EXPECT_NEAR(left_before - left, Flat(before, Pos(id)), 0.02f);
+        EXPECT_GT(Flat(before, Pos(id)), 1.0f);
+        before = Pos(id);
+        left_before = left;
+    }
+
+    crowd_->SetDestination(id, south_east);  // back round the wall's end
+    EXPECT_TRUE(arrives(south_east, 600));
+
+    crowd_->SetDestination(id, south_west);
+    Run(60, [] { return false; }, watch);
+    crowd_->SetDetailArea(Pos(id), 5.0f);
+    EXPECT_TRUE(arrives(south_west, 400));
+    EXPECT_LE(worst_jump, 1.02f);
+}
+
 // Far from the detail area, at a run and at the game's 10 frames per second: a hairpin around
 // the wall's end (a stair landing, a doorway) and a seat-like destination inside an obstacle
 // next to the mesh are reached about as soon as the path's length allows, and the agent ends
