@@ -5,6 +5,21 @@
 #include "engine/core/transform.h"
 
 namespace st {
+namespace {
+
+// Animators (and the transforms their area checks read) are scattered over the crowd: fetched a
+// few ahead of their turn so that the misses overlap.
+// In three stages, each reading only what the one before fetched: the animator, its transform,
+// the transform's parent (a person's body is a child of the person).
+constexpr std::size_t kAhead = 4;
+void FetchAhead(const std::vector<Animator*>& list, std::size_t i) {
+    if (i + 3 * kAhead < list.size()) __builtin_prefetch(list[i + 3 * kAhead]);
+    if (i + 2 * kAhead < list.size()) __builtin_prefetch(&list[i + 2 * kAhead]->transform());
+    if (i + kAhead < list.size())
+        if (const Transform* parent = list[i + kAhead]->transform().parent()) __builtin_prefetch(parent);
+}
+
+}  // namespace
 
 void AnimSystem::Append(Animator& a, std::size_t list) {
     a.list_ = std::int32_t(list);
@@ -99,6 +114,7 @@ void AnimSystem::OnAfterUpdate(float dt) {
     // which is looked at next).
     std::vector<Animator*>& near = lists_[0];
     for (std::size_t i = 0; i < near.size();) {
+        FetchAhead(near, i);
         Animator& a = *near[i];
         a.Advance(dt);
         a.advanced_at_ = now;
@@ -113,6 +129,7 @@ void AnimSystem::OnAfterUpdate(float dt) {
     // area joins the near list (after its pass: it has advanced this frame).
     std::vector<Animator*>& far = lists_[1 + std::size_t(frame % kFarInterval)];
     for (std::size_t i = 0; i < far.size();) {
+        FetchAhead(far, i);
         Animator& a = *far[i];
         if (now > a.advanced_at_) a.Advance(float(now - a.advanced_at_));
         a.advanced_at_ = now;
@@ -129,6 +146,7 @@ void AnimSystem::OnAfterUpdate(float dt) {
     // This frame's share of the resting ones: only whether the area reached them.
     std::vector<Animator*>& resting = lists_[kFirstRest + std::size_t(frame % kRestCheckInterval)];
     for (std::size_t i = 0; i < resting.size();) {
+        FetchAhead(resting, i);
         Animator& a = *resting[i];
         if (area.Near(a.transform().position())) {
             CatchUp(a);

@@ -155,7 +155,12 @@ void TransformChanges::Collect(std::vector<std::uint64_t>& out) {
     std::vector<TransformWatchNode*> pending;
     pending.swap(pending_);
     NextRound();  // every slot mark of this system goes stale: the nodes below are its last round
-    for (TransformWatchNode* node : pending) {
+    // The nodes are scattered over the moved objects: fetched a few ahead, so that their misses
+    // overlap instead of following one another.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (i + kAhead < pending.size()) __builtin_prefetch(pending[i + kAhead]);
+        TransformWatchNode* node = pending[i];
         node->pending = false;
         // Depth first through the node's subtree, naming every watch in it.
         for (TransformWatchNode* n = node->first_child; n;) {

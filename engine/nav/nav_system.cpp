@@ -348,8 +348,26 @@ void NavSystem::OnAfterUpdate(float dt) {
         if (NavAgent* a = AgentOf(id)) engine_.Guard(*a, "navigate", [&] { SyncInputs(*a); });
     crowd_->Update(dt);
     const double now = dt > 0.0f && std::isfinite(dt) ? clock_ + double(dt) : clock_;
-    for (const nav::NavCrowd::Motion& moved : crowd_->MovedAgents())
-        if (NavAgent* a = AgentOf(moved.id)) engine_.Guard(*a, "navigate", [&] { WriteBack(*a, moved, now); });
+    // Thousands of agents a frame, each object not touched since its last step: the agents and
+    // then their transforms are fetched a few ahead, so that the misses overlap.
+    const std::vector<nav::NavCrowd::Motion>& moved = crowd_->MovedAgents();
+    constexpr std::size_t kAgentAhead = 8, kTransformAhead = 4;
+    // (By slot, without AgentOf's id check: that would wait for the agent it is to fetch.)
+    const auto slot_agent = [&](std::size_t k) -> const NavAgent* {
+        const std::size_t slot = moved[k].id.slot();
+        return slot < by_slot_.size() ? by_slot_[slot] : nullptr;
+    };
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        if (i + kAgentAhead < moved.size())
+            if (const NavAgent* ahead = slot_agent(i + kAgentAhead)) __builtin_prefetch(ahead);
+        if (i + kTransformAhead < moved.size())
+            if (const NavAgent* soon = slot_agent(i + kTransformAhead)) {
+                const char* t = reinterpret_cast<const char*>(&soon->transform());
+                __builtin_prefetch(t, 1);
+                __builtin_prefetch(t + 64, 1);
+            }
+        if (NavAgent* a = AgentOf(moved[i].id)) engine_.Guard(*a, "navigate", [&] { WriteBack(*a, moved[i], now); });
+    }
     clock_ = now;
 }
 
