@@ -9,6 +9,8 @@
 #include <limits>
 #include <span>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/log.h"
 #include "engine/nav/detour_util.h"
 #include "engine/nav/path_planner.h"
@@ -20,6 +22,8 @@ constexpr int kCorridorPolygons = 255;  // dtCrowd corridors hold 256; setCorrid
 constexpr int kExtendBelow = 32;        // top up a corridor when fewer polygons are left
 constexpr int kPlannerNodes = 65535;    // Detour's node pool maximum: whole-town searches
 constexpr int kLocalQueryNodes = 512;
+constexpr int kMaxPathResult = 256;  // dtCrowd's corridor size, also for the far agents' own
+constexpr int kFarChunk = 64;        // far records are allocated this many at a time
 // Corner look-ups one far agent may make within one step (each passes at least one corner).
 constexpr int kMaxLookUpsPerStep = 8;
 
@@ -41,7 +45,8 @@ enum class Route : std::uint8_t {
 struct Slot {
     bool used = false;
     std::uint16_t generation = 1;
-    int crowd_index = -1;
+    int crowd_index = -1;  // in dtCrowd (in full detail), or
+    int far_index = -1;    // in the crowd's own records (outside the detail area)
     AgentParams params;
     bool stopped = false;
     glm::vec3 hold{0.0f};
@@ -164,6 +169,7 @@ void CopyAgentState(const dtCrowdAgent& from, dtCrowdAgent* to) {
                         from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
                         from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
     to->targetState = queued ? static_cast<unsigned char>(DT_CROWDAGENT_TARGET_REQUESTING) : from.targetState;
+    to->params = from.params;
     // A far agent's corners: it walks on toward them.
     to->ncorners = from.ncorners;
     std::copy_n(from.cornerVerts, DT_CROWDAGENT_MAX_CORNERS * 3, to->cornerVerts);
@@ -179,12 +185,25 @@ public:
 
     const NavMesh& mesh;
     NavCrowdSettings settings;
-    CrowdPtr crowd;
+    CrowdPtr crowd;  // the agents in full detail
     int crowd_capacity = 0;
+    int crowd_count = 0;
+    // The agents outside the detail area, in records of dtCrowd's shape (they walk on their own,
+    // so dtCrowd's passes never visit them), and the free ones.
+    std::vector<std::unique_ptr<dtCrowdAgent[]>> far_chunks;  // kFarChunk records each
+    int far_records = 0;
+    std::vector<int> free_far;
+
+    dtCrowdAgent& Far(int index) {
+        return far_chunks[static_cast<std::size_t>(index / kFarChunk)][static_cast<std::size_t>(index % kFarChunk)];
+    }
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
     dtQueryFilter filter = MakeWalkFilter();
     PathPlanner planner;
     std::vector<Slot> slots;
+    // Each slot's agent position across x and z, noted wherever it moves, so that sorting the
+    // agents by distance reads a small array instead of every agent's record.
+    std::vector<glm::vec2> where;
     std::vector<std::uint32_t> free_slots;
     int agent_count = 0;
     std::vector<dtPolyRef> scratch;
@@ -198,9 +217,9 @@ public:
     // (with the ones added since), those outside the area, and the ones it steps.
     bool planned = false;
     std::vector<AgentId> detailed;
-    std::vector<AgentId> coarse;
+    std::vector<AgentId> coarse_due;  // the far agents whose step falls in it
     std::vector<AgentId> due;
-    std::vector<AgentId> moved_agents;  // moved by the last update
+    std::vector<NavCrowd::Motion> moved_agents;  // moved by the last update
 
     CrowdPtr MakeCrowd(int capacity) const {
         CrowdPtr c(dtAllocCrowd());
@@ -209,20 +228,92 @@ public:
         return c;
     }
 
-    bool Grow(int wanted) {
-        const int capacity = std::min(std::max(wanted, crowd_capacity * 2), settings.max_agents);
-        if (capacity <= crowd_capacity) return false;
-        CrowdPtr bigger = MakeCrowd(capacity);
-        if (!bigger) return false;
+    // Moves dtCrowd's agents into a dtCrowd of `capacity` (at least their number).
+    bool Resize(int capacity) {
+        CrowdPtr other = MakeCrowd(capacity);
+        if (!other) return false;
         for (Slot& slot : slots) {
-            if (!slot.used) continue;
+            if (!slot.used || slot.crowd_index < 0) continue;
             const dtCrowdAgent& old_agent = *crowd->getAgent(slot.crowd_index);
-            const int index = bigger->addAgent(old_agent.npos, &old_agent.params);
-            CopyAgentState(old_agent, bigger->getEditableAgent(index));
+            const int index = other->addAgent(old_agent.npos, &old_agent.params);
+            CopyAgentState(old_agent, other->getEditableAgent(index));
             slot.crowd_index = index;
         }
-        crowd = std::move(bigger);
+        crowd = std::move(other);
         crowd_capacity = capacity;
+        return true;
+    }
+
+    bool Grow(int wanted) {
+        const int capacity = std::min(std::max(wanted, crowd_capacity * 2), settings.max_agents);
+        return capacity > crowd_capacity && Resize(capacity);
+    }
+
+    // A far record (its corridor made on first use), or -1 without memory.
+    int AllocateFar() {
+        if (!free_far.empty()) {
+            const int index = free_far.back();
+            free_far.pop_back();
+            return index;
+        }
+        if (far_records % kFarChunk == 0) far_chunks.push_back(std::make_unique<dtCrowdAgent[]>(kFarChunk));
+        if (!Far(far_records).corridor.init(kMaxPathResult)) return -1;
+        return far_records++;
+    }
+
+    // What dtCrowd::addAgent does, for a far record.
+    void PlaceFar(dtCrowdAgent& agent, const MeshPoint& spot, const dtCrowdAgentParams& params) {
+        float at[3];
+        ToDetour(spot.position, at);
+        agent.params = params;
+        agent.corridor.reset(spot.ref, at);
+        agent.boundary.reset();
+        agent.partial = false;
+        agent.topologyOptTime = 0.0f;
+        agent.targetReplanTime = 0.0f;
+        agent.nneis = 0;
+        agent.ncorners = 0;
+        dtVset(agent.dvel, 0, 0, 0);
+        dtVset(agent.nvel, 0, 0, 0);
+        dtVset(agent.vel, 0, 0, 0);
+        dtVcopy(agent.npos, at);
+        agent.desiredSpeed = 0.0f;
+        agent.state = DT_CROWDAGENT_STATE_WALKING;
+        agent.targetState = DT_CROWDAGENT_TARGET_NONE;
+        agent.targetRef = 0;
+        agent.targetReplan = false;
+        agent.targetPathqRef = DT_PATHQ_INVALID;
+        agent.active = true;
+    }
+
+    // Leaving the detail area: out of dtCrowd into a far record, with its corridor, position and
+    // velocity.
+    bool MoveOut(Slot& slot) {
+        const int index = AllocateFar();
+        if (index < 0) return false;
+        dtCrowdAgent& far = Far(index);
+        CopyAgentState(*crowd->getAgent(slot.crowd_index), &far);
+        far.active = true;
+        far.boundary.reset();
+        far.nneis = 0;
+        crowd->removeAgent(slot.crowd_index);
+        --crowd_count;
+        slot.crowd_index = -1;
+        slot.far_index = index;
+        return true;
+    }
+
+    // Entering it: into dtCrowd (grown when full), likewise.
+    bool MoveIn(Slot& slot) {
+        if (crowd_count >= crowd_capacity && !Grow(crowd_capacity + 1)) return false;
+        const dtCrowdAgent& far = Far(slot.far_index);
+        const int index = crowd->addAgent(far.npos, &far.params);
+        if (index < 0) return false;
+        CopyAgentState(far, crowd->getEditableAgent(index));
+        free_far.push_back(slot.far_index);
+        ++crowd_count;
+        slot.far_index = -1;
+        slot.crowd_index = index;
         return true;
     }
 
@@ -242,11 +333,31 @@ public:
     }
     const Slot* Find(AgentId id, const char* operation) const { return const_cast<Impl*>(this)->Find(id, operation); }
 
-    dtCrowdAgent* Agent(const Slot& slot) const { return crowd->getEditableAgent(slot.crowd_index); }
+    dtCrowdAgent* Agent(const Slot& slot) {
+        return slot.crowd_index >= 0 ? crowd->getEditableAgent(slot.crowd_index)
+                                     : &Far(slot.far_index);
+    }
+    const dtCrowdAgent* Agent(const Slot& slot) const { return const_cast<Impl*>(this)->Agent(slot); }
 
-    void ApplyParams(const Slot& slot) {
+    void ApplyParams(Slot& slot) {
         const dtCrowdAgentParams params = ToCrowdParams(slot.params, slot.stopped);
-        crowd->updateAgentParameters(slot.crowd_index, &params);
+        if (slot.crowd_index >= 0) crowd->updateAgentParameters(slot.crowd_index, &params);
+        else Agent(slot)->params = params;
+    }
+
+    // What dtCrowd::resetMoveTarget does, also for a far agent.
+    void ResetMoveTarget(Slot& slot) {
+        if (slot.crowd_index >= 0) {
+            crowd->resetMoveTarget(slot.crowd_index);
+            return;
+        }
+        dtCrowdAgent* agent = Agent(slot);
+        agent->targetRef = 0;
+        dtVset(agent->targetPos, 0, 0, 0);
+        dtVset(agent->dvel, 0, 0, 0);
+        agent->targetPathqRef = DT_PATHQ_INVALID;
+        agent->targetReplan = false;
+        agent->targetState = DT_CROWDAGENT_TARGET_NONE;
     }
 
     void RequestPlan(Slot& slot) {
@@ -299,7 +410,7 @@ public:
             slot.route = Route::NoMesh;
             slot.path_status = PathStatus::None;
             slot.tail.clear();
-            crowd->resetMoveTarget(slot.crowd_index);
+            ResetMoveTarget(slot);
             Log::Warning("NavCrowd: no path to " + PointText(slot.destination) + ": no navmesh near it");
             return;
         }
@@ -322,8 +433,8 @@ public:
     // Only an agent that moved used up corridor (or had dtCrowd reroute it): the ones the last
     // update moved.
     void ExtendCorridors() {
-        for (const AgentId id : moved_agents) {
-            Slot* live = Live(id);
+        for (const NavCrowd::Motion& moved : moved_agents) {
+            Slot* live = Live(moved.id);
             if (!live) continue;
             Slot& slot = *live;
             if (slot.route != Route::Ready || slot.tail.empty()) continue;
@@ -348,12 +459,13 @@ public:
             Slot* live = Live(id);
             if (!live || live->coarse) continue;
             Slot& slot = *live;
+            dtCrowdAgent* agent = Agent(slot);
             if (!slot.stopped) {
                 slot.moved_in = update_count + 1;
-                moved_agents.push_back(id);
+                moved_agents.push_back({id, ToGlm(agent->npos), ToGlm(agent->vel)});
+                Note(slot, agent);
                 continue;
             }
-            dtCrowdAgent* agent = Agent(slot);
             if (ToGlm(agent->npos) != slot.hold) {
                 float hold[3];
                 ToDetour(slot.hold, hold);
@@ -363,6 +475,7 @@ public:
             dtVset(agent->vel, 0, 0, 0);
             dtVset(agent->dvel, 0, 0, 0);
             dtVset(agent->nvel, 0, 0, 0);
+            Note(slot, agent);
         }
     }
 
@@ -375,33 +488,46 @@ public:
         return static_cast<std::uint8_t>(settings.coarse_outer_interval);
     }
 
+    bool OutsideArea(glm::vec2 pos, float* d2) const {
+        const float dx = pos.x - detail_center.x, dz = pos.y - detail_center.z;
+        *d2 = dx * dx + dz * dz;
+        return *d2 > detail_radius * detail_radius;
+    }
+
+    void Note(const Slot& slot, const dtCrowdAgent* agent) {
+        where[static_cast<std::size_t>(&slot - slots.data())] = {agent->npos[0], agent->npos[2]};
+    }
+
     // Sorts the agents for the next update: in full detail (inside the area, or everyone
-    // without one) or outside it in a distance band, and which of those step in it.
+    // without one; in dtCrowd) or outside it in a distance band (in a far record), and which of
+    // those step in it. An agent crossing the radius moves between the two with its corridor,
+    // position and velocity.
     void Plan() {
         detailed.clear();
-        coarse.clear();
+        coarse_due.clear();
         due.clear();
-        const float r2 = detail_radius * detail_radius;
         for (std::uint32_t index = 0; index < slots.size(); ++index) {
             Slot& slot = slots[index];
             if (!slot.used) continue;
             const AgentId id = AgentId::Make(index, slot.generation);
             bool far = false;
             float d2 = 0.0f;
-            if (detail_area) {
-                dtCrowdAgent* agent = Agent(slot);
-                const float dx = agent->npos[0] - detail_center.x, dz = agent->npos[2] - detail_center.z;
-                d2 = dx * dx + dz * dz;
-                far = agent->state == DT_CROWDAGENT_STATE_WALKING && d2 > r2;
-                if (far && !slot.coarse) {
-                    // dtCrowd's corners were found before its last move; the walk looks again.
-                    agent->ncorners = 0;
-                    slot.on_surface = true;
-                    slot.at_end = false;
-                    slot.stepped_at = clock;
-                } else if (!far && slot.coarse) {
-                    Sync(slot, agent);  // dtCrowd walks on from where the agent is
-                }
+            // Far records hold walking agents only.
+            if (detail_area)
+                far = OutsideArea(where[index], &d2) &&
+                      (slot.far_index >= 0 || Agent(slot)->state == DT_CROWDAGENT_STATE_WALKING);
+            if (far && slot.crowd_index >= 0 && !MoveOut(slot)) far = false;  // no memory: stays
+            if (!far && slot.far_index >= 0) {
+                Sync(slot, Agent(slot));  // dtCrowd walks on from where the agent is
+                Note(slot, Agent(slot));
+                if (!MoveIn(slot)) far = true;  // no memory: walks on its own
+            }
+            if (far && !slot.coarse) {
+                // dtCrowd's corners were found before its last move; the walk looks again.
+                Agent(slot)->ncorners = 0;
+                slot.on_surface = true;
+                slot.at_end = false;
+                slot.stepped_at = clock;
             }
             slot.coarse = far;
             if (!far) {
@@ -410,17 +536,14 @@ public:
                 continue;
             }
             slot.step_interval = StepInterval(d2);
-            coarse.push_back(id);
-            if ((update_count + index) % slot.step_interval == 0) due.push_back(id);
+            if ((update_count + index) % slot.step_interval != 0) continue;
+            coarse_due.push_back(id);
+            due.push_back(id);
         }
+        // A dtCrowd emptied by agents leaving the area shrinks (its passes scan its capacity).
+        if (crowd_capacity > settings.initial_capacity && crowd_count * 4 < crowd_capacity)
+            Resize(std::max(settings.initial_capacity, crowd_count * 2));
         planned = true;
-    }
-
-    // Takes the agents outside the detail area out of this dtCrowd update. They stay active in
-    // the pool otherwise, so that dtCrowd never hands their slots to new agents.
-    void SetAsideCoarse() {
-        for (const AgentId id : coarse)
-            if (Slot* slot = Live(id)) Agent(*slot)->active = false;
     }
 
     // The coarse walk: along the corners of the path at the agent's speed, reaching each corner
@@ -433,12 +556,10 @@ public:
     // covers the same ground at a fraction of the cost; crossing into another band only changes
     // when its next step comes.
     void StepCoarse(double now) {
-        for (const AgentId id : coarse) {
+        for (const AgentId id : coarse_due) {
             Slot* slot = Live(id);
-            if (!slot) continue;
+            if (!slot || slot->far_index < 0) continue;
             dtCrowdAgent* agent = Agent(*slot);
-            agent->active = true;
-            if ((update_count + id.slot()) % slot->step_interval != 0) continue;
             const auto step_dt = static_cast<float>(now - slot->stepped_at);
             slot->stepped_at = now;
             if (slot->stopped || !(step_dt > 0.0f)) continue;  // held where it was stopped
@@ -449,8 +570,9 @@ public:
             if (walking) WalkCorners(*slot, agent, step_dt);
             else Coast(*slot, agent, step_dt);
             if (dtVequal(before, agent->npos) && dtVequal(before + 3, agent->vel)) continue;
+            Note(*slot, agent);
             slot->moved_in = update_count + 1;
-            moved_agents.push_back(id);
+            moved_agents.push_back({id, ToGlm(agent->npos), ToGlm(agent->vel)});
         }
     }
 
@@ -521,6 +643,7 @@ public:
         if (index < 0) return;  // none of its polygons is left; dtCrowd or a re-plan sorts it out
         dtVcopy(agent->npos, pos);
         TrimCorridor(agent, index, pos);
+        Note(slot, agent);
     }
 
     void LookUpCorners(Slot& slot, dtCrowdAgent* agent) {
@@ -701,7 +824,7 @@ AgentId NavCrowd::Add(const glm::vec3& position, const AgentParams& params) {
         Log::Error("NavCrowd::Add: " + (why.empty() ? std::string("position is not finite") : why));
         return {};
     }
-    if (m.agent_count >= m.crowd_capacity && !m.Grow(m.crowd_capacity + 1)) {
+    if (m.agent_count >= m.settings.max_agents) {
         Log::Error("NavCrowd::Add: the crowd is full (" + std::to_string(m.agent_count) + " agents)");
         return {};
     }
@@ -711,12 +834,26 @@ AgentId NavCrowd::Add(const glm::vec3& position, const AgentParams& params) {
         return {};
     }
     const dtCrowdAgentParams dt_params = ToCrowdParams(params, false);
-    float at[3];
+    float at[3], d2 = 0.0f;
     ToDetour(spot->position, at);
-    const int index = m.crowd->addAgent(at, &dt_params);
-    if (index < 0) {
-        Log::Error("NavCrowd::Add: dtCrowd refused the agent");
-        return {};
+    // Outside the detail area it starts in a far record (unless the next update is planned
+    // already: then dtCrowd steps it in that one).
+    int index = -1, far_index = -1;
+    if (m.detail_area && !m.planned && m.OutsideArea({at[0], at[2]}, &d2)) {
+        far_index = m.AllocateFar();
+        if (far_index >= 0) m.PlaceFar(m.Far(far_index), *spot, dt_params);
+    }
+    if (far_index < 0) {
+        if (m.crowd_count >= m.crowd_capacity && !m.Grow(m.crowd_capacity + 1)) {
+            Log::Error("NavCrowd::Add: cannot grow the crowd past " + std::to_string(m.crowd_capacity) + " agents");
+            return {};
+        }
+        index = m.crowd->addAgent(at, &dt_params);
+        if (index < 0) {
+            Log::Error("NavCrowd::Add: dtCrowd refused the agent");
+            return {};
+        }
+        ++m.crowd_count;
     }
     std::uint32_t slot_index = 0;
     if (!m.free_slots.empty()) {
@@ -725,7 +862,9 @@ AgentId NavCrowd::Add(const glm::vec3& position, const AgentParams& params) {
     } else {
         slot_index = static_cast<std::uint32_t>(m.slots.size());
         m.slots.emplace_back();
+        m.where.emplace_back();
     }
+    m.where[slot_index] = {at[0], at[2]};
     Slot& slot = m.slots[slot_index];
     const std::uint16_t generation = slot.generation;
     const std::uint32_t ticket = slot.ticket;
@@ -734,6 +873,7 @@ AgentId NavCrowd::Add(const glm::vec3& position, const AgentParams& params) {
     slot.generation = generation;
     slot.ticket = ticket;
     slot.crowd_index = index;
+    slot.far_index = far_index;
     slot.params = params;
     slot.moved_in = m.update_count;  // new: counts as moved until the next update
     ++m.agent_count;
@@ -746,7 +886,13 @@ bool NavCrowd::Remove(AgentId id) {
     Impl& m = *impl_;
     Slot* slot = m.Find(id, "Remove");
     if (!slot) return false;
-    m.crowd->removeAgent(slot->crowd_index);
+    if (slot->crowd_index >= 0) {
+        m.crowd->removeAgent(slot->crowd_index);
+        --m.crowd_count;
+    } else {
+        m.free_far.push_back(slot->far_index);
+    }
+    slot->crowd_index = slot->far_index = -1;
     slot->used = false;
     slot->tail.clear();
     slot->tail.shrink_to_fit();
@@ -784,7 +930,7 @@ bool NavCrowd::ClearDestination(AgentId id) {
     slot->route = Route::None;
     slot->path_status = PathStatus::None;
     slot->tail.clear();
-    impl_->crowd->resetMoveTarget(slot->crowd_index);
+    impl_->ResetMoveTarget(*slot);
     return true;
 }
 
@@ -862,7 +1008,8 @@ bool NavCrowd::Warp(AgentId id, const glm::vec3& position) {
     dtVset(agent->vel, 0, 0, 0);
     dtVcopy(agent->npos, at);
     agent->state = DT_CROWDAGENT_STATE_WALKING;
-    m.crowd->resetMoveTarget(slot->crowd_index);
+    m.Note(*slot, agent);
+    m.ResetMoveTarget(*slot);
     slot->hold = spot->position;
     slot->on_surface = true;
     slot->at_end = false;
@@ -920,7 +1067,7 @@ const std::vector<AgentId>& NavCrowd::Due() {
     return impl_->due;
 }
 
-const std::vector<AgentId>& NavCrowd::MovedAgents() const { return impl_->moved_agents; }
+const std::vector<NavCrowd::Motion>& NavCrowd::MovedAgents() const { return impl_->moved_agents; }
 
 void NavCrowd::Update(float dt) {
     Impl& m = *impl_;
@@ -932,7 +1079,6 @@ void NavCrowd::Update(float dt) {
         [&m](const PathPlanner::Result& r) { m.Deliver(r); });
     m.ExtendCorridors();
     m.moved_agents.clear();
-    m.SetAsideCoarse();
     m.crowd->update(dt, nullptr);
     const double now = m.clock + double(dt);
     m.StepCoarse(now);

@@ -8,10 +8,14 @@
 // per Update, and handed to DetourCrowd in corridor pieces of up to 256 polygons (the most a
 // dtCrowd corridor holds) as the agent walks, so paths can cross a whole town.
 //
-// Capacity: dtCrowd's size is fixed when it is made. This crowd starts with
-// settings.initial_capacity slots and, when full, builds a dtCrowd twice as large and moves every
-// agent over with its position, velocity and path (Reserve does it ahead of time). The ceiling is
-// kMaxAgents: dtCrowd's proximity grid numbers its entries in 16 bits and holds four per agent.
+// Capacity: dtCrowd holds the agents in full detail only (see SetDetailArea); the others are in
+// records of the crowd's own, which dtCrowd's passes never visit. dtCrowd's size is fixed when it
+// is made: this crowd starts with settings.initial_capacity slots and, when full, builds a dtCrowd
+// twice as large and moves its agents over with their positions, velocities and paths (Reserve
+// does it ahead of time); one left under a quarter full by agents leaving the detail area shrinks
+// to twice their number (not below initial_capacity). The ceiling of agents in all is max_agents,
+// at most kMaxAgents: dtCrowd's proximity grid numbers its entries in 16 bits and holds four per
+// agent.
 //
 // Ids: every call takes an AgentId; an unknown or removed one is reported (false or nullopt and
 // one line on the error channel), never followed. Main-thread object; the NavMesh it was made
@@ -123,8 +127,13 @@ public:
     // before that Update; the others' inputs may wait for their own step. The list holds until
     // that Update (an agent added meanwhile is stepped in full detail; a removed one drops out).
     const std::vector<AgentId>& Due();
-    // The agents the last Update moved.
-    const std::vector<AgentId>& MovedAgents() const;
+    // The agents the last Update moved, with where it left them and their velocity.
+    struct Motion {
+        AgentId id;
+        glm::vec3 position;
+        glm::vec3 velocity;
+    };
+    const std::vector<Motion>& MovedAgents() const;
 
     // Plans waiting paths (within the iteration budget) and moves every agent by dt seconds
     // (the far ones in their steps). A dt that is not positive and finite (a paused frame)
@@ -144,7 +153,7 @@ public:
     void SetPathIterationsPerUpdate(int iterations);
 
     int size() const;
-    int capacity() const;
+    int capacity() const;  // dtCrowd's: agents in full detail that fit without growing it
     std::size_t pending_plans() const;
 
 private:

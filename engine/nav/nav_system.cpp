@@ -109,9 +109,9 @@ void NavSystem::Build(Scene& scene) {
     }
     if (report_.error.empty()) mesh_ = nav::NavMesh::Create(data, &report_.error);
     if (mesh_) {
-        nav::NavCrowdSettings settings;
-        settings.initial_capacity = std::clamp(static_cast<int>(agents_.size()), 64, nav::NavCrowd::kMaxAgents);
-        crowd_ = nav::NavCrowd::Create(*mesh_, settings, &report_.error);
+        // dtCrowd holds only the agents in full detail and grows as they come (a few hundred
+        // around the player in a town of thousands).
+        crowd_ = nav::NavCrowd::Create(*mesh_, nav::NavCrowdSettings{}, &report_.error);
     }
     if (!crowd_) {
         mesh_.reset();
@@ -313,12 +313,12 @@ void NavSystem::SyncInputs(NavAgent& agent) {
 // Moves the object of an agent the crowd moved to where the crowd put it. An agent it did not
 // move (stopped, standing, or a far one between its steps) is not visited: its object and
 // velocity stay as they are, so that nothing downstream (physics, the renderer) sees a change.
-void NavSystem::WriteBack(NavAgent& agent, double now) {
+void NavSystem::WriteBack(NavAgent& agent, const nav::NavCrowd::Motion& moved, double now) {
     const auto turn_dt = static_cast<float>(now - agent.written_at_);
     agent.written_at_ = now;
     Transform& t = agent.transform();
-    const Vec3 position = *crowd_->Position(agent.crowd_id_);
-    agent.velocity_ = *crowd_->Velocity(agent.crowd_id_);
+    const Vec3 position = moved.position;
+    agent.velocity_ = moved.velocity;
     if (agent.holding_hand_position_) {
         const Vec3 drift = position - agent.held_crowd_position_;
         if (glm::dot(drift, drift) <= kHandMoveEpsilon * kHandMoveEpsilon) return;  // still where it was put
@@ -348,8 +348,8 @@ void NavSystem::OnAfterUpdate(float dt) {
         if (NavAgent* a = AgentOf(id)) engine_.Guard(*a, "navigate", [&] { SyncInputs(*a); });
     crowd_->Update(dt);
     const double now = dt > 0.0f && std::isfinite(dt) ? clock_ + double(dt) : clock_;
-    for (const nav::AgentId id : crowd_->MovedAgents())
-        if (NavAgent* a = AgentOf(id)) engine_.Guard(*a, "navigate", [&] { WriteBack(*a, now); });
+    for (const nav::NavCrowd::Motion& moved : crowd_->MovedAgents())
+        if (NavAgent* a = AgentOf(moved.id)) engine_.Guard(*a, "navigate", [&] { WriteBack(*a, moved, now); });
     clock_ = now;
 }
 

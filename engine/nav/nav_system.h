@@ -19,6 +19,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/nav/agent_id.h"
+#include "engine/nav/nav_crowd.h"
 #include "engine/nav/navmesh.h"
 #include "engine/nav/navmesh_cache.h"
 
@@ -26,9 +27,6 @@ namespace st {
 
 class NavAgent;
 
-namespace nav {
-class NavCrowd;
-}
 
 // What the last scene activation did for navigation.
 struct NavBuildReport {
@@ -93,7 +91,7 @@ private:
     void RetryWaiting();
     NavAgent* AgentOf(nav::AgentId id) const;
     void SyncInputs(NavAgent& agent);
-    void WriteBack(NavAgent& agent, double now);
+    void WriteBack(NavAgent& agent, const nav::NavCrowd::Motion& moved, double now);
 
     Engine& engine_;
     std::vector<NavAgent*> agents_;

@@ -456,6 +456,59 @@ TEST_F(NavCrowdTest, AgentsOutsideTheDetailAreaStillFollowTheirPaths) {
     }
 }
 
+// dtCrowd holds only the agents in full detail: agents placed outside the area are not in it,
+// one crossing the radius moves between dtCrowd and its own record, either way, with its
+// position, velocity and path (no jump, no stop), and dtCrowd grows for the agents that come in
+// and shrinks again when they leave.
+TEST_F(NavCrowdTest, AgentsCrossingTheRadiusMoveInAndOutOfDtCrowdWithTheirCourse) {
+    NavCrowdSettings settings;
+    settings.initial_capacity = 4;
+    crowd_ = MakeCrowd(settings);
+    const glm::vec3 remote{-100.0f, 0.0f, -100.0f};
+    crowd_->SetDetailArea(remote, 10.0f);
+    std::vector<AgentId> ids;
+    std::vector<glm::vec3> targets;
+    for (int i = 0; i < 24; ++i) {
+        const float x = -9.0f + 0.7f * float(i);
+        ids.push_back(crowd_->Add({x, 0.0f, -8.0f}, AgentParams{}));
+        ASSERT_TRUE(ids.back().valid());
+        targets.push_back({x, 0.0f, 8.0f});  // round the wall's end
+        crowd_->SetDestination(ids.back(), targets.back());
+    }
+    EXPECT_EQ(crowd_->capacity(), 4);
+    Run(30, [] { return false; });
+
+    auto switch_area = [&](const glm::vec3& center, float radius) {
+        std::vector<glm::vec3> positions, velocities;
+        for (AgentId id : ids) {
+            positions.push_back(Pos(id));
+            velocities.push_back(crowd_->Velocity(id).value());
+        }
+        crowd_->SetDetailArea(center, radius);
+        crowd_->Due();  // sorts them into their new places
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_LT(glm::distance(Pos(ids[k]), positions[k]), 0.05f);
+            EXPECT_EQ(crowd_->Velocity(ids[k]).value(), velocities[k]);
+            EXPECT_GT(glm::length(velocities[k]), 0.5f);  // on their way
+            EXPECT_TRUE(crowd_->HasPath(ids[k]).value());
+        }
+    };
+    switch_area(glm::vec3(0.0f), 100.0f);  // all in
+    EXPECT_GE(crowd_->capacity(), int(ids.size()));
+    Run(20, [] { return false; });
+    switch_area(remote, 10.0f);  // all out
+    EXPECT_EQ(crowd_->capacity(), 4);
+    Run(10, [] { return false; });
+    switch_area(glm::vec3(0.0f), 100.0f);
+    const int frames = Run(600, [&] {
+        for (std::size_t k = 0; k < ids.size(); ++k)
+            if (Flat(Pos(ids[k]), targets[k]) > 0.5f) return false;
+        return true;
+    });
+    EXPECT_GT(frames, 0);
+}
+
 // A far agent walks each leg of its path straight and moves its corridor on only at the corners;
 // whatever reads or replaces the corridor mid-leg starts from where the agent is: its remaining
 // distance, a new destination (it turns back from where it stands, round the wall and without a
