@@ -65,6 +65,7 @@ ColliderId PhysicsWorld::AddCollider(const ColliderDesc& desc, std::string* erro
     auto record = std::make_unique<ColliderRecord>();
     record->shape = std::move(built.shape);
     record->centre_offset = built.centre_offset;
+    PhysicsWorld::Impl::NoteShapeBounds(*record);
     record->shape_desc = desc.shape;
     record->scale = desc.scale;
     record->kind = desc.kind;
@@ -93,7 +94,7 @@ bool PhysicsWorld::SetPose(ColliderId id, const glm::vec3& position, const glm::
     ColliderRecord* record = impl_->colliders.Get(id);
     const std::optional<glm::quat> unit = Normalised(rotation);
     if (!record || !record->character.IsNull() || !IsFinite(position) || !unit) return false;
-    impl_->Place(*record, position, *unit);
+    impl_->PlaceLazily(*record, position, *unit);
     return true;
 }
 
@@ -293,7 +294,6 @@ bool PhysicsWorld::Step(float dt) {
     toggled.erase(std::unique(toggled.begin(), toggled.end()), toggled.end());
     impl_->triggers.FinishStep(toggled);
     toggled.clear();
-    impl_->AfterStep();
     return true;
 }
 
@@ -313,7 +313,9 @@ std::optional<RayHit> PhysicsWorld::RayCast(const glm::vec3& origin, const glm::
     const btVector3 from_bt = ToBt(origin);
     const btVector3 to_bt = ToBt(to);
     RayCallback callback(from_bt, to_bt, skip ? skip->object.get() : nullptr, include_triggers);
+    impl_->broadphase.SetQueryGroups(callback.m_collisionFilterMask);
     impl_->world.rayTest(from_bt, to_bt, callback);
+    impl_->broadphase.SetQueryGroups(~0);
     if (!callback.hasHit()) return std::nullopt;
     const ColliderRecord* record = RecordOf(callback.m_collisionObject);
     RayHit hit;

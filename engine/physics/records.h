@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <memory>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 
@@ -20,16 +23,29 @@ struct ColliderRecord {
     std::uint32_t layer_bit = 1;  // LayerBit(layer)
     std::uint32_t layer_mask = kAllLayers;
 
+    // Read by every pose set by hand (PhysicsWorld::Impl::PlaceLazily): a move that stays inside
+    // the broadphase's tree bounds is kept here and written to Bullet only when something looks
+    // at the collider (a pair it is in, a ray or sweep reaching its tree bounds, a pose read, its
+    // removal): see WritePendingPose.
+    bool in_world = false;
+    bool lazy_placement = false;  // a plain collision object (not a rigid body) in the world
+    bool round = false;           // its bounds do not depend on its rotation (a sphere)
+    mutable bool pose_pending = false;
+    glm::vec3 centre_offset{0.0f};  // scaled shape centre, local axes
+    glm::vec3 bounds_half{0.0f};    // half size of the shape's bounds in its own axes, with Bullet's margins
+    glm::vec3 tree_min{0.0f};       // its broadphase tree bounds while in the world
+    glm::vec3 tree_max{0.0f};
+    glm::vec3 pending_origin{0.0f};  // shape centre, world space
+    glm::quat pending_rotation{1.0f, 0.0f, 0.0f, 0.0f};
+
     std::unique_ptr<btConvexShape> shape;
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody for dynamic bodies
     ShapeDesc shape_desc;
     glm::vec3 scale{1.0f};
-    glm::vec3 centre_offset{0.0f};  // scaled shape centre, local axes
     Role role = Role::StaticSolid;
     BodyKind kind = BodyKind::Static;
     float mass = 0.0f;
     bool enabled = true;
-    bool in_world = false;
     bool gravity_enabled = true;
     bool rotation_frozen = false;
     CharacterId character;  // set when this is a character's capsule
@@ -48,6 +64,13 @@ struct CharacterRecord {
     CollisionFlags last_flags = CollisionFlags::None;
     float fall_speed = 0.0f;  // SimpleMove's own vertical speed, negative when falling
 };
+
+// Writes a pose kept by PlaceLazily to the Bullet object and its broadphase proxy.
+void WritePendingPose(const ColliderRecord& record);
+inline void WritePendingPoseOf(const btCollisionObject* object) {
+    const auto* record = static_cast<const ColliderRecord*>(object->getUserPointer());
+    if (record && record->pose_pending) WritePendingPose(*record);
+}
 
 inline const ColliderRecord* RecordOf(const btCollisionObject* object) {
     return static_cast<const ColliderRecord*>(object->getUserPointer());

@@ -1,5 +1,6 @@
 #include "engine/physics/trigger_dispatcher.h"
 
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <LinearMath/btAabbUtil2.h>
 
 #include "engine/physics/collision_groups.h"
@@ -11,6 +12,16 @@ namespace st::physics {
 TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration* config, TriggerTracker& tracker)
     : btCollisionDispatcher(config), tracker_(tracker) {
     setNearCallback(&TriggerDispatcher::NearCallback);
+}
+
+void TriggerDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                                  btDispatcher* dispatcher) {
+    btBroadphasePairArray& array = pairs->getOverlappingPairArray();
+    for (int i = 0; i < array.size(); ++i) {
+        WritePendingPoseOf(static_cast<const btCollisionObject*>(array[i].m_pProxy0->m_clientObject));
+        WritePendingPoseOf(static_cast<const btCollisionObject*>(array[i].m_pProxy1->m_clientObject));
+    }
+    btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
 }
 
 void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,

@@ -13,6 +13,10 @@ class TriggerDispatcher : public btCollisionDispatcher {
 public:
     TriggerDispatcher(btCollisionConfiguration* config, TriggerTracker& tracker);
 
+    // Writes the pending poses (records.h) of the colliders in the pairs first.
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override;
+
 private:
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 

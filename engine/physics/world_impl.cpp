@@ -4,17 +4,21 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
 
 #include "engine/physics/bt_convert.h"
 
 namespace st::physics {
 namespace {
 
-// How far the broadphase's bounds of a moving collider reach beyond the collider. A moved
-// collider costs a tree update and a pair search only when it leaves these bounds: with 1 m a
-// walking person does so about once in 33 steps instead of every other step (Bullet's 5 cm),
-// for some more candidate pairs, which the exact test rejects cheaply.
-constexpr btScalar kBroadphaseMargin = 1.0f;
+// How far the broadphase's bounds of a moving collider reach beyond it, and how much further
+// ahead along its motion (layered_broadphase.h). A moved collider costs a tree update and a pair
+// search only when it leaves these bounds: in the town of 10,000 persons 1.5 m and twice the
+// way gone make that 3 % of the moves (16 % with 1 m and none ahead), for a few more candidate
+// pairs near the player, which the proxies' own bounds reject at once.
+constexpr btScalar kBroadphaseMargin = 1.5f;
+constexpr btScalar kBroadphaseLookAhead = 2.0f;
 int CollisionFlagsFor(const ColliderRecord& record) {
     int flags = 0;
     if (record.kind == BodyKind::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
@@ -43,7 +47,32 @@ std::unique_ptr<btCollisionObject> MakeObject(const ColliderRecord& record) {
     return object;
 }
 
+// Copies the tree bounds of `record`'s proxy into the record.
+void NoteTreeBounds(ColliderRecord& record) {
+    btVector3 lo, hi;
+    LayeredBroadphase::TreeBounds(*record.object->getBroadphaseHandle(), lo, hi);
+    record.tree_min = ToGlm(lo);
+    record.tree_max = ToGlm(hi);
+}
+
+// Keeps the bounds that PlaceLazily estimates from the record alone at or beyond Bullet's own
+// (they differ in the last bits of the arithmetic).
+constexpr float kBoundsSlack = 1.0e-3f;
+
 }  // namespace
+
+void WritePendingPose(const ColliderRecord& record) {
+    record.pose_pending = false;
+    btCollisionObject& object = *record.object;
+    object.setWorldTransform(MakeTransform(record.pending_origin, record.pending_rotation));
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    proxy->m_aabbMin = lo - threshold;
+    proxy->m_aabbMax = hi + threshold;
+}
 
 bool IsFinite(float v) { return std::isfinite(v); }
 bool IsFinite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -59,12 +88,11 @@ void SetError(std::string* error, const std::string& text) {
 }
 
 PhysicsWorld::Impl::Impl(const WorldSettings& settings)
-    : dispatcher(&config, triggers), world(&dispatcher, &broadphase, &solver, &config) {
+    : dispatcher(&config, triggers),
+      broadphase(kBroadphaseMargin, kBroadphaseLookAhead),
+      world(&dispatcher, &broadphase, &solver, &config) {
     world.setGravity(ToBt(IsFinite(settings.gravity) ? settings.gravity : WorldSettings{}.gravity));
     world.setForceUpdateAllAabbs(false);
-    broadphase.m_stageCurrent = kMovingStage;
-    // Bullet keeps this margin in one process-wide variable; every world sets the same value.
-    gDbvtMargin = kBroadphaseMargin;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pair_filter);
 }
 
@@ -128,16 +156,17 @@ void PhysicsWorld::Impl::AddToWorld(ColliderRecord& record) {
         world.bodies.push_back(body);
         ++dynamic_in_world;
     } else {
-        // A static collider goes in the stage that the next step retires to the fixed set.
-        if (record.kind == BodyKind::Static) broadphase.m_stageCurrent = kRetiringStage;
         world.addCollisionObject(record.object.get(), group, mask);
-        broadphase.m_stageCurrent = kMovingStage;
+        NoteTreeBounds(record);
+        record.lazy_placement = true;
     }
     record.in_world = true;
 }
 
 void PhysicsWorld::Impl::RemoveFromWorld(ColliderRecord& record) {
     if (!record.in_world) return;
+    if (record.pose_pending) WritePendingPose(record);  // the object keeps its latest pose
+    record.lazy_placement = false;
     world.removeCollisionObject(record.object.get());
     if (btRigidBody* body = btRigidBody::upcast(record.object.get())) {
         std::erase(world.bodies, body);
@@ -158,6 +187,7 @@ void PhysicsWorld::Impl::SetEnabled(ColliderRecord& record, bool enabled) {
 }
 
 void PhysicsWorld::Impl::Place(ColliderRecord& record, const glm::vec3& position, const glm::quat& rotation) {
+    record.pose_pending = false;
     const btTransform transform = MakeTransform(position + rotation * record.centre_offset, rotation);
     btCollisionObject& object = *record.object;
     object.setWorldTransform(transform);
@@ -166,45 +196,53 @@ void PhysicsWorld::Impl::Place(ColliderRecord& record, const glm::vec3& position
         body->setCenterOfMassTransform(transform);
     }
     // Bounds now, so that queries made before the next step see the new pose.
-    if (record.in_world) UpdateBounds(object);
+    if (record.in_world) UpdateBounds(record);
 }
 
-// Bullet's updateSingleAabb, except that a collider placed by hand whose new bounds still fit
-// in its broadphase leaf (enlarged by the margin) only has its own bounds set (they are what the
-// trigger pairs test first): the broadphase has nothing to do, and Bullet would still unlink it
-// from its stage list and link it in again. Dynamic bodies keep Bullet's way (swept bounds).
-void PhysicsWorld::Impl::UpdateBounds(btCollisionObject& object) {
-    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
-    if (!proxy || object.getInternalType() == btCollisionObject::CO_RIGID_BODY ||
-        proxy->stage == btDbvtBroadphase::STAGECOUNT) {
-        world.updateSingleAabb(&object);
+void PhysicsWorld::Impl::UpdateBounds(ColliderRecord& record) {
+    world.updateSingleAabb(record.object.get());
+    if (record.lazy_placement) NoteTreeBounds(record);
+}
+
+// Most moves of a walking person stay inside the bounds its broadphase tree keeps for it: they
+// change nothing but the pose its pairs and the rays that reach it will look at. Those are kept
+// in the record, which a push reads anyway; the Bullet object, its shape and proxy are written
+// when something looks (WritePendingPose).
+void PhysicsWorld::Impl::PlaceLazily(ColliderRecord& record, const glm::vec3& position, const glm::quat& rotation) {
+    if (!record.lazy_placement) {
+        Place(record, position, rotation);
         return;
     }
+    const glm::vec3 origin = position + rotation * record.centre_offset;
+    glm::vec3 half = record.bounds_half;
+    if (!record.round) {
+        const glm::mat3 basis = glm::mat3_cast(rotation);
+        half = glm::abs(basis[0]) * half.x + glm::abs(basis[1]) * half.y + glm::abs(basis[2]) * half.z;
+    }
+    const glm::vec3 lo = origin - half;
+    const glm::vec3 hi = origin + half;
+    if (lo.x < record.tree_min.x || lo.y < record.tree_min.y || lo.z < record.tree_min.z ||
+        hi.x > record.tree_max.x || hi.y > record.tree_max.y || hi.z > record.tree_max.z) {
+        Place(record, position, rotation);
+        return;
+    }
+    record.pending_origin = origin;
+    record.pending_rotation = rotation;
+    record.pose_pending = true;
+}
+
+void PhysicsWorld::Impl::NoteShapeBounds(ColliderRecord& record) {
+    btTransform identity;
+    identity.setIdentity();
     btVector3 lo, hi;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
-    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-    lo -= threshold;
-    hi += threshold;
-    if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(lo, hi))) {
-        world.updateSingleAabb(&object);
-        return;
-    }
-    proxy->m_aabbMin = lo;
-    proxy->m_aabbMax = hi;
+    record.shape->getAabb(identity, lo, hi);
+    const float slack = gContactBreakingThreshold + kBoundsSlack;
+    record.bounds_half = glm::max(glm::abs(ToGlm(lo)), glm::abs(ToGlm(hi))) + glm::vec3(slack);
+    record.round = record.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
 }
-
-// Bullet's broadphase keeps two trees: moving colliders and fixed ones. Each step it moves the
-// colliders whose bounds were not set in the last two steps to the fixed tree (with tight
-// bounds), and moves one back when it is placed again: a tree removal, an insertion and two
-// searches of the trees for pairs. A person walking far away (placed every other frame) or
-// anyone at 10 frames a second (five steps a frame) would pay that at nearly every move. The
-// step retires the colliders of one of two stages, the one after the current stage. Setting the
-// current stage back after each step keeps every collider placed by hand in the stage that is
-// never retired, so it stays in the moving tree for good, at no cost per step; static colliders
-// join in the other stage and are retired by the next step, as Bullet would.
-void PhysicsWorld::Impl::AfterStep() { broadphase.m_stageCurrent = kMovingStage; }
 
 Pose PhysicsWorld::Impl::PoseOf(const ColliderRecord& record) const {
+    if (record.pose_pending) WritePendingPose(record);
     const btTransform& transform = record.object->getWorldTransform();
     Pose pose;
     pose.rotation = ToGlm(transform.getRotation());
@@ -220,6 +258,7 @@ void PhysicsWorld::Impl::Reshape(ColliderRecord& record, BuiltShape built) {
     record.object->setCollisionShape(built.shape.get());
     record.shape = std::move(built.shape);
     record.centre_offset = built.centre_offset;
+    NoteShapeBounds(record);
     if (btRigidBody* body = btRigidBody::upcast(record.object.get())) {
         btVector3 inertia(0, 0, 0);
         record.shape->calculateLocalInertia(record.mass, inertia);

@@ -2,11 +2,11 @@
 // PhysicsWorld::Impl: the Bullet world and the records behind the handles (internal to
 // st_physics, shared by the collider and character halves of PhysicsWorld).
 //
-// Bullet set-up: a btDbvtBroadphase with its hashed pair cache, a TriggerDispatcher and a
+// Bullet set-up: a LayeredBroadphase with its hashed pair cache, a TriggerDispatcher and a
 // btDiscreteDynamicsWorld. Only dynamic bodies are kept awake and have their bounds refreshed
-// by the step: every other collider's bounds are set when it is placed by hand (Place), and a
-// collider placed by hand stays in the broadphase's moving tree (AfterStep). Step runs the full
-// dynamics step only while a dynamic body exists; otherwise collision detection alone.
+// by the step: every other collider's bounds are set when it is placed by hand (Place). Step
+// runs the full dynamics step only while a dynamic body exists; otherwise collision detection
+// alone.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/handle_pool.h"
+#include "engine/physics/layered_broadphase.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/records.h"
 #include "engine/physics/shape_factory.h"
@@ -34,9 +35,12 @@ struct PhysicsWorld::Impl {
     void RemoveFromWorld(ColliderRecord& record);
     void SetEnabled(ColliderRecord& record, bool enabled);
     void Place(ColliderRecord& record, const glm::vec3& position, const glm::quat& rotation);
-    void UpdateBounds(btCollisionObject& object);
-    // After each step: see the definition.
-    void AfterStep();
+    // Place, except that a move of a plain collision object that stays inside its broadphase tree
+    // bounds is only kept in the record (see WritePendingPose).
+    void PlaceLazily(ColliderRecord& record, const glm::vec3& position, const glm::quat& rotation);
+    void UpdateBounds(ColliderRecord& record);
+    // Notes what PlaceLazily needs of a new shape.
+    static void NoteShapeBounds(ColliderRecord& record);
     Pose PoseOf(const ColliderRecord& record) const;
     // Swaps in a new shape (and centre offset), keeping the pose.
     void Reshape(ColliderRecord& record, BuiltShape built);
@@ -60,7 +64,7 @@ struct PhysicsWorld::Impl {
     PairFilter pair_filter;
     btDefaultCollisionConfiguration config;
     TriggerDispatcher dispatcher;
-    btDbvtBroadphase broadphase;
+    LayeredBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     DynamicsWorld world;
 
@@ -68,11 +72,6 @@ struct PhysicsWorld::Impl {
     HandlePool<CharacterRecord, CharacterTag> characters;
     std::vector<ColliderId> toggled;  // disabled since the last step
     int dynamic_in_world = 0;
-
-    // The broadphase's stages (see AfterStep): the current one outside a step, and the one the
-    // next step retires to the fixed tree.
-    static constexpr int kMovingStage = 0;
-    static constexpr int kRetiringStage = 1;
 };
 
 bool IsFinite(const glm::vec3& v);

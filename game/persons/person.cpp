@@ -159,8 +159,15 @@ void Person::Update() {
 // coming into the area is at full rate from its next step on.
 void Person::StepRate() {
     const Engine* e = gameObject().scene().engine();
-    const bool near = !e || e->detailArea().Near(transform().position());
-    SetUpdateInterval(near ? 1 : kFarUpdateInterval);
+    if (!e || !e->detailArea().active()) {
+        SetUpdateInterval(1);
+        return;
+    }
+    const DetailArea& area = e->detailArea();
+    const Vec3 p = transform().position();
+    SetUpdateInterval(area.Near(p)                     ? 1
+                      : area.Within(p, kDistantRadii) ? kFarUpdateInterval
+                                                      : kDistantUpdateInterval);
 }
 
 void Person::StepSpeechBubble(float dt) {
