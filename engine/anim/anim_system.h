@@ -23,7 +23,7 @@ class Animator;
 class AnimSystem : public EngineSystem {
 public:
     static constexpr int kFarInterval = 4;
-    static constexpr int kRestCheckInterval = 16;
+    static constexpr int kRestCheckInterval = 32;
 
     explicit AnimSystem(Engine& engine) : engine_(engine), synced_time_(engine.time().time) {}
     void Register(Animator& a);

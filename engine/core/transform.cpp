@@ -18,7 +18,7 @@ Transform::~Transform() {
 
 void Transform::Touch() {
     version_ = ++g_transform_version;
-    if (watch_ && !watch_pending_) TransformChanges::Queue(*this);
+    if (watch_) TransformChanges::Queue(*this);
 }
 
 void Transform::LinkParent(Transform* parent) {

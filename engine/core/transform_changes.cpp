@@ -41,7 +41,7 @@ void TransformChanges::UnlinkFromTransform(TransformWatchNode& node) {
     if (node.owner->HasSlot()) {
         const std::uint8_t bit = node.owner->SlotBit();
         t->slot_watch_ &= std::uint8_t(~bit);
-        t->slot_pending_ &= std::uint8_t(~bit);
+        t->slot_round_[node.owner->slot_] = 0;
         t->slot_nodes_[node.owner->slot_] = nullptr;
     } else {
         --t->slow_nodes_;
@@ -70,7 +70,15 @@ TransformChanges::~TransformChanges() {
 }
 
 bool TransformChanges::IsPending(const TransformWatchNode& node) const {
-    return node.pending || (HasSlot() && node.transform && (node.transform->slot_pending_ & SlotBit()));
+    return node.pending || (HasSlot() && node.transform && node.transform->slot_round_[slot_] == round_);
+}
+
+void TransformChanges::NextRound() {
+    if (++round_ != 0) return;
+    // Wrapped (after four billion rounds): every mark could look current again, so all go.
+    for (TransformWatchNode& node : nodes_)
+        if (node.in_use && node.transform && HasSlot()) node.transform->slot_round_[slot_] = 0;
+    round_ = 1;
 }
 
 TransformWatchNode* TransformChanges::Allocate() {
@@ -99,11 +107,10 @@ TransformWatchNode* TransformChanges::BranchOf(Transform& transform) {
     node->transform = &transform;
     node->next_on_transform = transform.watch_;
     transform.watch_ = node;
-    transform.watch_pending_ = false;  // the new node is not
     if (HasSlot()) {
         transform.slot_nodes_[slot_] = node;
         transform.slot_watch_ |= SlotBit();
-        transform.slot_pending_ &= std::uint8_t(~SlotBit());
+        transform.slot_round_[slot_] = 0;  // not pending
     } else {
         ++transform.slow_nodes_;
     }
@@ -147,12 +154,9 @@ void TransformChanges::SetCookie(TransformWatch watch, std::uint64_t cookie) {
 void TransformChanges::Collect(std::vector<std::uint64_t>& out) {
     std::vector<TransformWatchNode*> pending;
     pending.swap(pending_);
+    NextRound();  // every slot mark of this system goes stale: the nodes below are its last round
     for (TransformWatchNode* node : pending) {
         node->pending = false;
-        if (Transform* t = node->transform) {
-            if (HasSlot()) t->slot_pending_ &= std::uint8_t(~SlotBit());
-            t->watch_pending_ = false;
-        }
         // Depth first through the node's subtree, naming every watch in it.
         for (TransformWatchNode* n = node->first_child; n;) {
             if (n->is_watch) out.push_back(n->cookie);
@@ -182,10 +186,12 @@ void TransformChanges::Clear() {
 }
 
 void TransformChanges::Queue(Transform& transform) {
-    if (const std::uint8_t todo = std::uint8_t(transform.slot_watch_ & ~transform.slot_pending_)) {
-        for (int i = 0; i < kSlots; ++i)
-            if (todo & (1u << i)) g_slots[i]->pending_.push_back(transform.slot_nodes_[i]);
-        transform.slot_pending_ |= todo;
+    for (int i = 0; transform.slot_watch_ && i < kSlots; ++i) {
+        if (!(transform.slot_watch_ & (1u << i))) continue;
+        TransformChanges& owner = *g_slots[i];
+        if (transform.slot_round_[i] == owner.round_) continue;  // pending in this round already
+        transform.slot_round_[i] = owner.round_;
+        owner.pending_.push_back(transform.slot_nodes_[i]);
     }
     if (transform.slow_nodes_) {
         for (TransformWatchNode* n = transform.watch_; n; n = n->next_on_transform) {
@@ -194,7 +200,6 @@ void TransformChanges::Queue(Transform& transform) {
             n->owner->pending_.push_back(n);
         }
     }
-    transform.watch_pending_ = transform.watch_ != nullptr;
 }
 
 void TransformChanges::Reparent(Transform& transform, Transform* new_parent) {
@@ -215,7 +220,7 @@ void TransformChanges::Forget(Transform& transform) {
         TransformChanges& owner = *n->owner;
         transform.watch_ = n->next_on_transform;
         // Still pending without its transform: the node says so itself from now on.
-        if (owner.HasSlot() && (transform.slot_pending_ & owner.SlotBit())) n->pending = true;
+        if (owner.HasSlot() && transform.slot_round_[owner.slot_] == owner.round_) n->pending = true;
         n->next_on_transform = nullptr;
         n->transform = nullptr;
         // Whatever hangs below is cut off: watches stay as handles, branches of children (a

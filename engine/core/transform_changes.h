@@ -21,9 +21,9 @@
 // poses it wrote itself.
 //
 // The first kSlots TransformChanges alive at once get a slot: a transform keeps its node of each
-// of them and whether it is pending on itself, so setting it queues them without reading the
-// nodes (thousands of moved objects a frame). Any further ones work the same way through the
-// nodes themselves.
+// of them and the round it was queued in, so setting it queues them without reading the nodes
+// and Collect starts a new round without writing to the transforms (thousands of moved objects
+// a frame). Any further ones work the same way through the nodes themselves.
 //
 // Lifetimes. Several TransformChanges may watch the same transform (each has its own nodes).
 // A destroyed transform leaves the trees at once; its watches stay valid handles that are
@@ -100,12 +100,14 @@ private:
     bool IsPending(const TransformWatchNode& node) const;
     bool HasSlot() const { return slot_ >= 0; }
     std::uint8_t SlotBit() const { return std::uint8_t(1u << slot_); }
+    void NextRound();
 
     std::deque<TransformWatchNode> nodes_;  // a deque, so nodes stay put
     std::vector<TransformWatchNode*> free_;
     std::vector<TransformWatchNode*> pending_;
     std::size_t watches_ = 0;
     int slot_ = -1;
+    std::uint32_t round_ = 1;  // grows at every Collect; a slot's mark of another round is stale
 };
 
 }  // namespace st

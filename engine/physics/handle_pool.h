@@ -39,6 +39,9 @@ public:
         return s.generation == id.generation ? s.item.get() : nullptr;
     }
     const T* Get(Id id) const { return const_cast<HandlePool*>(this)->Get(id); }
+    // The item in id's slot without the generation check (only for fetching ahead; may be
+    // another item or null).
+    const T* Peek(Id id) const { return id.slot < slots_.size() ? slots_[id.slot].item.get() : nullptr; }
 
     // Removes and returns the item; null for a stale handle.
     std::unique_ptr<T> Take(Id id) {

@@ -64,7 +64,8 @@ bool SameFields(const Collider& c, const ColliderTable::Follower& f) {
     return c.isTrigger == f.is_trigger && c.isStatic == f.is_static && SameShape(c.LocalShape(), f.shape);
 }
 
-// How many pushes ahead the pose sync fetches transforms (followers twice as far ahead).
+// The pose sync's steps of fetching ahead, in pushes: parents one step ahead, transforms and
+// world records two, followers three.
 constexpr std::size_t kPushPrefetch = 4;
 
 // How many followers ahead the field check fetches colliders, and the lines it fetches of each
@@ -307,11 +308,17 @@ void PhysicsSystem::Sync(bool fields) {
     std::vector<ColliderTable::Follower>& followers = table_.followers();
     moved_.clear();
     table_.CollectMoved(moved_);
-    // The followers and their transforms lie anywhere in memory: fetched a few pushes ahead.
+    // The followers, their transforms, parents and world records lie anywhere in memory: each
+    // is fetched a few pushes ahead, once what leads to it has arrived.
     const std::size_t moved = moved_.size();
     for (std::size_t i = 0; i < moved; ++i) {
-        if (i + 2 * kPushPrefetch < moved) __builtin_prefetch(&followers[moved_[i + 2 * kPushPrefetch]]);
-        if (i + kPushPrefetch < moved) __builtin_prefetch(followers[moved_[i + kPushPrefetch]].transform);
+        if (i + 3 * kPushPrefetch < moved) __builtin_prefetch(&followers[moved_[i + 3 * kPushPrefetch]]);
+        if (i + 2 * kPushPrefetch < moved) {
+            const ColliderTable::Follower& ahead = followers[moved_[i + 2 * kPushPrefetch]];
+            __builtin_prefetch(ahead.transform);
+            world_->Prefetch(ahead.id);
+        }
+        if (i + kPushPrefetch < moved) __builtin_prefetch(followers[moved_[i + kPushPrefetch]].transform->parent());
         ColliderTable::Follower& f = followers[moved_[i]];
         const std::uint64_t version = f.transform->Version();
         if (version == f.version) continue;  // named twice, or a pose the world wrote itself

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include <glm/geometric.hpp>
 
@@ -96,6 +97,15 @@ bool PhysicsWorld::SetPose(ColliderId id, const glm::vec3& position, const glm::
     if (!record || !record->character.IsNull() || !IsFinite(position) || !unit) return false;
     impl_->PlaceLazily(*record, position, *unit);
     return true;
+}
+
+void PhysicsWorld::Prefetch(ColliderId id) const {
+    const char* record = reinterpret_cast<const char*>(impl_->colliders.Peek(id));
+    if (!record) return;
+    // The front of the record, up to the pending pose (three lines where it straddles them).
+    __builtin_prefetch(record);
+    __builtin_prefetch(record + 64);
+    __builtin_prefetch(record + offsetof(ColliderRecord, pending_rotation) + sizeof(glm::quat) - 1);
 }
 
 std::optional<Pose> PhysicsWorld::GetPose(ColliderId id) const {

@@ -55,6 +55,8 @@ public:
     std::size_t ColliderCount() const;
 
     bool SetPose(ColliderId id, const glm::vec3& position, const glm::quat& rotation);
+    // A hint that SetPose(id) will come soon: starts fetching what it reads. No other effect.
+    void Prefetch(ColliderId id) const;
     std::optional<Pose> GetPose(ColliderId id) const;  // dynamic bodies: the pose after the last Step
     bool SetShape(ColliderId id, const ShapeDesc& shape, std::string* error = nullptr);
     bool SetScale(ColliderId id, const glm::vec3& scale, std::string* error = nullptr);

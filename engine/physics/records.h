@@ -16,12 +16,14 @@
 namespace st::physics {
 
 struct ColliderRecord {
-    // Read for every overlapping trigger pair: kept together at the front.
+    // Read for every overlapping trigger pair and every pose set by hand: kept together at the
+    // front (PhysicsWorld::Prefetch fetches these lines).
     ColliderId id;
     std::uint64_t user = 0;
     bool is_trigger = false;
     std::uint32_t layer_bit = 1;  // LayerBit(layer)
     std::uint32_t layer_mask = kAllLayers;
+    CharacterId character;  // set when this is a character's capsule
 
     // Read by every pose set by hand (PhysicsWorld::Impl::PlaceLazily): a move that stays inside
     // the broadphase's tree bounds is kept here and written to Bullet only when something looks
@@ -48,7 +50,6 @@ struct ColliderRecord {
     bool enabled = true;
     bool gravity_enabled = true;
     bool rotation_frozen = false;
-    CharacterId character;  // set when this is a character's capsule
 };
 
 struct CharacterRecord {

@@ -85,6 +85,7 @@ void Person::BeginRouteAtStart() {
 }
 
 void Person::Start() {
+    engine_ = gameObject().scene().engine();
     FindPlaceInfo();
     FindAgentInChildrenAndStop();
     FindAnimation();
@@ -158,7 +159,7 @@ void Person::Update() {
 // add the time since the last step, so they come out the same. Checked each time it steps: one
 // coming into the area is at full rate from its next step on.
 void Person::StepRate() {
-    const Engine* e = gameObject().scene().engine();
+    const Engine* e = engine_ ? engine_ : gameObject().scene().engine();
     if (!e || !e->detailArea().active()) {
         SetUpdateInterval(1);
         return;

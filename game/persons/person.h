@@ -251,6 +251,9 @@ private:
     void StepNameLanguage();
 
     ReferenceReport missing_;
+    // The engine that steps the person, kept from its start-up: the rate check of every step
+    // then reads no more than the person's own transform.
+    const Engine* engine_ = nullptr;
     int nameLanguage_ = -1;  // the language the name plate's text is in (-1: none yet)
 };
 
