@@ -129,3 +129,40 @@ void BM_FrameWithUi(benchmark::State& state) {
 BENCHMARK(BM_FrameWithUi)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// An engine frame among a crowd's head widgets: one screen canvas with a button and N
+// world-space canvases (a name, a bubble image and an HP slider each), a few of whose names
+// change in each frame. Nothing draws, so the frame's UI work is the input pass, which must
+// cost the screen canvases, not the heads.
+void BM_FrameAmongHeadCanvases(benchmark::State& state) {
+    st::EngineConfig config;
+    config.deterministic = true;
+    st::Engine engine(config);
+    st::Scene& scene = engine.scene();
+    st::GameObject& screen = scene.CreateObject("Screen");
+    screen.AddComponent<st::UiRect>();
+    screen.AddComponent<st::Canvas>();
+    st::GameObject& button = scene.CreateObject("Button", &screen);
+    Rect(button, {0, 0}, {0, 0}, {100, 100}, {200, 80});
+    button.AddComponent<st::Image>();
+    button.AddComponent<st::Button>();
+    std::vector<st::Text*> names;
+    for (int i = 0; i < state.range(0); ++i) {
+        st::GameObject& head = scene.CreateObject("Head" + std::to_string(i));
+        head.transform().SetLocalPosition({float(i % 100), 2, float(i / 100)});
+        head.AddComponent<st::Canvas>().renderMode = st::CanvasRenderMode::WorldSpace;
+        st::Text& name = scene.CreateObject("Name", &head).AddComponent<st::Text>();
+        name.text = "Person " + std::to_string(i);
+        names.push_back(&name);
+        scene.CreateObject("Bubble", &head).AddComponent<st::Image>();
+        scene.CreateObject("HP", &head).AddComponent<st::Slider>();
+    }
+    engine.Tick();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 4 && !names.empty(); ++k, next = (next + 97) % names.size())
+            names[next]->text.back() = char('0' + int(next % 10));
+        engine.Tick();
+    }
+}
+BENCHMARK(BM_FrameAmongHeadCanvases)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -80,6 +80,9 @@ public:
     AnimPoseInput PoseInput() const;
 
     std::size_t StateCount() const { return states_.size(); }
+    // True when nothing but the passing time changes the playback: no fade runs and no
+    // transition is declared. Advancing such a machine by a + b equals advancing it by a, then b.
+    bool MovesWithTimeAlone() const { return transitions_.empty() && !fader_.Fading(); }
 
 private:
     struct State {

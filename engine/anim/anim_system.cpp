@@ -30,14 +30,26 @@ void AnimSystem::Move(Animator& a, std::size_t list) {
     Append(a, list);
 }
 
+void AnimSystem::MoveFar(Animator& a) {
+    if (a.machine_.MovesWithTimeAlone()) {
+        Move(a, next_rest_list_);
+        next_rest_list_ = next_rest_list_ + 1 < kLists ? next_rest_list_ + 1 : kFirstRest;
+    } else {
+        Move(a, next_far_list_);
+        next_far_list_ = next_far_list_ % std::size_t(kFarInterval) + 1;
+    }
+}
+
 void AnimSystem::Register(Animator& a) {
     if (a.list_ >= 0) return;
     a.system_ = this;
-    a.advanced_at_ = engine_.time().time;
+    // As if it had been advanced with the others last frame: its first frame counts whole.
+    a.advanced_at_ = synced_time_;
     Append(a, 0);
 }
 
 void AnimSystem::Unregister(Animator& a) {
+    CatchUp(a);  // the time until now counts; none while it is off
     Remove(a);
     a.system_ = nullptr;
 }
@@ -59,18 +71,30 @@ std::size_t AnimSystem::size() const {
     return n;
 }
 
+std::size_t AnimSystem::RestingCount() const {
+    std::size_t n = 0;
+    for (std::size_t i = kFirstRest; i < kLists; ++i) n += lists_[i].size();
+    return n;
+}
+
 bool AnimSystem::IsNear(const Animator& a) const { return a.list_ == 0; }
+bool AnimSystem::IsResting(const Animator& a) const { return a.list_ >= std::int32_t(kFirstRest); }
 
 void AnimSystem::CatchUp(Animator& a) {
     if (a.list_ <= 0) return;  // near ones are up to date after every frame
-    const double now = engine_.time().time;
-    if (now > a.advanced_at_) a.Advance(float(now - a.advanced_at_));
-    a.advanced_at_ = now;
+    if (synced_time_ > a.advanced_at_) a.Advance(float(synced_time_ - a.advanced_at_));
+    a.advanced_at_ = synced_time_;
+}
+
+void AnimSystem::Changed(Animator& a) {
+    // A fade started on a resting one: it has to advance again to end it.
+    if (IsResting(a) && !a.machine_.MovesWithTimeAlone()) MoveFar(a);
 }
 
 void AnimSystem::OnAfterUpdate(float dt) {
     const DetailArea& area = engine_.detailArea();
     const double now = engine_.time().time;
+    synced_time_ = now;
     // Near ones first. One that left the area moves to a far list (swapping the last one in here,
     // which is looked at next).
     std::vector<Animator*>& near = lists_[0];
@@ -79,20 +103,35 @@ void AnimSystem::OnAfterUpdate(float dt) {
         a.Advance(dt);
         a.advanced_at_ = now;
         if (area.active() && !area.Near(a.transform().position())) {
-            Move(a, next_far_list_);
-            next_far_list_ = next_far_list_ % std::size_t(kFarInterval) + 1;
+            MoveFar(a);
             continue;
         }
         ++i;
     }
+    const std::uint64_t frame = engine_.time().frame_count;
     // This frame's slice of the far ones, by the time since each advanced; one that came into the
     // area joins the near list (after its pass: it has advanced this frame).
-    std::vector<Animator*>& far = lists_[1 + std::size_t(engine_.time().frame_count % kFarInterval)];
+    std::vector<Animator*>& far = lists_[1 + std::size_t(frame % kFarInterval)];
     for (std::size_t i = 0; i < far.size();) {
         Animator& a = *far[i];
         if (now > a.advanced_at_) a.Advance(float(now - a.advanced_at_));
         a.advanced_at_ = now;
         if (area.Near(a.transform().position())) {
+            Move(a, 0);
+            continue;
+        }
+        if (a.machine_.MovesWithTimeAlone()) {
+            MoveFar(a);
+            continue;
+        }
+        ++i;
+    }
+    // This frame's share of the resting ones: only whether the area reached them.
+    std::vector<Animator*>& resting = lists_[kFirstRest + std::size_t(frame % kRestCheckInterval)];
+    for (std::size_t i = 0; i < resting.size();) {
+        Animator& a = *resting[i];
+        if (area.Near(a.transform().position())) {
+            CatchUp(a);
             Move(a, 0);
             continue;
         }

@@ -60,37 +60,52 @@ void Animator::CatchUp() {
     if (system_) system_->CatchUp(*this);
 }
 
+// Reading does not change what an animator shows, so the catch-up is no change of its state.
+const AnimStateMachine& Animator::Settled() const {
+    if (system_ && system_->IsResting(*this)) system_->CatchUp(const_cast<Animator&>(*this));
+    return machine_;
+}
+
 bool Animator::Play(const std::string& state) {
     Build();
     CatchUp();
-    return machine_.Play(state);
+    const bool played = machine_.Play(state);
+    if (system_) system_->Changed(*this);
+    return played;
 }
 
 bool Animator::CrossFade(const std::string& state, float duration) {
     Build();
     CatchUp();
-    return machine_.CrossFade(state, duration);
+    const bool faded = machine_.CrossFade(state, duration);
+    if (system_) system_->Changed(*this);
+    return faded;
 }
 
 std::string Animator::currentState() const {
-    const AnimStateInfo info = machine_.IsInTransition() ? machine_.NextState() : machine_.CurrentState();
+    const AnimStateMachine& m = Settled();
+    const AnimStateInfo info = m.IsInTransition() ? m.NextState() : m.CurrentState();
     return std::string(info.name);
 }
 
 std::string Animator::previousState() const {
-    return machine_.IsInTransition() ? std::string(machine_.CurrentState().name) : std::string();
+    const AnimStateMachine& m = Settled();
+    return m.IsInTransition() ? std::string(m.CurrentState().name) : std::string();
 }
 
 float Animator::normalizedTime() const {
-    return (machine_.IsInTransition() ? machine_.NextState() : machine_.CurrentState()).normalized_time;
+    const AnimStateMachine& m = Settled();
+    return (m.IsInTransition() ? m.NextState() : m.CurrentState()).normalized_time;
 }
 
 std::uint32_t Animator::fullPathHash() const {
-    return (machine_.IsInTransition() ? machine_.NextState() : machine_.CurrentState()).full_path_hash;
+    const AnimStateMachine& m = Settled();
+    return (m.IsInTransition() ? m.NextState() : m.CurrentState()).full_path_hash;
 }
 
 std::uint32_t Animator::shortNameHash() const {
-    return (machine_.IsInTransition() ? machine_.NextState() : machine_.CurrentState()).short_name_hash;
+    const AnimStateMachine& m = Settled();
+    return (m.IsInTransition() ? m.NextState() : m.CurrentState()).short_name_hash;
 }
 
 void Animator::Advance(float dt) {

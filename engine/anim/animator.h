@@ -49,15 +49,15 @@ public:
     std::string currentState() const;
     std::string previousState() const;
     float normalizedTime() const;
-    bool isInTransition() const { return machine_.IsInTransition(); }
-    float blend() const { return machine_.BlendWeight(); }  // weight of currentState()
+    bool isInTransition() const { return Settled().IsInTransition(); }
+    float blend() const { return Settled().BlendWeight(); }  // weight of currentState()
     // Stable 32-bit hashes (CRC-32) of "Layer.State" and of the bare state name.
     std::uint32_t fullPathHash() const;
     std::uint32_t shortNameHash() const;
     static std::uint32_t StringHash(const std::string& s);
 
-    AnimPoseInput PoseInput() const { return machine_.PoseInput(); }
-    const AnimStateMachine& machine() const { return machine_; }
+    AnimPoseInput PoseInput() const { return Settled().PoseInput(); }
+    const AnimStateMachine& machine() const { return Settled(); }
 
     void Advance(float dt);
     void Awake() override;
@@ -68,6 +68,9 @@ private:
     friend class AnimSystem;
     void Build();
     void CatchUp();
+    // The machine brought up to the last frame first when the system lets it rest (a resting
+    // animator is not advanced; its readers see what advancing would have shown).
+    const AnimStateMachine& Settled() const;
     AnimStateMachine machine_;
     bool built_ = false;
     // Kept by the AnimSystem it is registered with: which of its lists, where, and the game time

@@ -12,10 +12,12 @@ struct DetailArea {
 
     bool active() const { return radius > 0; }
     // Within the radius across x and z (height does not count), or no area at all.
-    bool Near(const Vec3& p) const {
+    bool Near(const Vec3& p) const { return Within(p, 1.0f); }
+    // Within `times` the radius (or no area at all): for rates that drop further with distance.
+    bool Within(const Vec3& p, float times) const {
         if (radius <= 0) return true;
-        const float dx = p.x - centre.x, dz = p.z - centre.z;
-        return dx * dx + dz * dz <= radius * radius;
+        const float dx = p.x - centre.x, dz = p.z - centre.z, r = radius * times;
+        return dx * dx + dz * dz <= r * r;
     }
 };
 

@@ -18,7 +18,7 @@ Transform::~Transform() {
 
 void Transform::Touch() {
     version_ = ++g_transform_version;
-    if (watch_ && !watch_pending_) TransformChanges::Queue(*this);
+    if (watch_) TransformChanges::Queue(*this);
 }
 
 void Transform::LinkParent(Transform* parent) {
@@ -70,8 +70,14 @@ Vec3 Transform::lossyScale() const {
     return p ? p->lossyScale() * local_scale_ : local_scale_;
 }
 
+// Scale, rotate and move the point level by level up the chain: the same as the world matrix
+// applied to it, without building a matrix per level (world positions are asked for by the
+// thousand every frame).
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-    return Vec3(WorldMatrix() * Vec4(local, 1));
+    Vec3 p = local;
+    for (const Transform* t = this; t; t = t->parent_)
+        p = t->local_position_ + t->local_rotation_ * (t->local_scale_ * p);
+    return p;
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {

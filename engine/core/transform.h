@@ -73,7 +73,14 @@ private:
     Transform* parent_ = nullptr;
     std::uint64_t version_ = 0;
     TransformWatchNode* watch_ = nullptr;  // nodes of the systems watching it or a child
-    bool watch_pending_ = false;           // every one of them is pending: a set costs nothing more
+    // The nodes of the first few watching systems (by their slot, see TransformChanges), and
+    // the round of each in which it was queued (pending while that is the system's round):
+    // setting a transform queues those without reading a node, collecting them writes nothing
+    // here.
+    TransformWatchNode* slot_nodes_[2] = {nullptr, nullptr};
+    std::uint32_t slot_round_[2] = {0, 0};
+    std::uint8_t slot_watch_ = 0;  // bit per slot: a node is here
+    std::uint8_t slow_nodes_ = 0;  // nodes of systems without a slot (more than two at once)
     Vec3 local_position_{0, 0, 0};
     Quat local_rotation_{1, 0, 0, 0};
     Vec3 local_scale_{1, 1, 1};

@@ -1,9 +1,16 @@
 #include "engine/core/transform_changes.h"
 
+#include <mutex>
+
 #include "engine/core/transform.h"
 
 namespace st {
 namespace {
+
+// Who holds each slot. Taken and given back under the lock (engines may be made on several
+// threads); read without it when a transform is set, by the thread that runs that owner's scene.
+std::mutex g_slot_lock;
+TransformChanges* g_slots[TransformChanges::kSlots] = {};
 
 void AddChild(TransformWatchNode& parent, TransformWatchNode& child) {
     child.parent = &parent;
@@ -23,18 +30,56 @@ void DetachFromParent(TransformWatchNode& node) {
 }  // namespace
 
 void TransformChanges::UnlinkFromTransform(TransformWatchNode& node) {
-    if (!node.transform) return;
-    for (TransformWatchNode** at = &node.transform->watch_; *at; at = &(*at)->next_on_transform) {
+    Transform* t = node.transform;
+    if (!t) return;
+    for (TransformWatchNode** at = &t->watch_; *at; at = &(*at)->next_on_transform) {
         if (*at == &node) {
             *at = node.next_on_transform;
             break;
         }
     }
+    if (node.owner->HasSlot()) {
+        const std::uint8_t bit = node.owner->SlotBit();
+        t->slot_watch_ &= std::uint8_t(~bit);
+        t->slot_round_[node.owner->slot_] = 0;
+        t->slot_nodes_[node.owner->slot_] = nullptr;
+    } else {
+        --t->slow_nodes_;
+    }
     node.next_on_transform = nullptr;
     node.transform = nullptr;
 }
 
-TransformChanges::~TransformChanges() { Clear(); }
+TransformChanges::TransformChanges() {
+    static_assert(sizeof(Transform::slot_nodes_) / sizeof(Transform::slot_nodes_[0]) == kSlots);
+    static_assert(kSlots <= 8, "a slot is a bit of a byte");
+    std::lock_guard lock(g_slot_lock);
+    for (int i = 0; i < kSlots; ++i) {
+        if (g_slots[i]) continue;
+        g_slots[i] = this;
+        slot_ = i;
+        break;
+    }
+}
+
+TransformChanges::~TransformChanges() {
+    Clear();
+    if (slot_ < 0) return;
+    std::lock_guard lock(g_slot_lock);
+    g_slots[slot_] = nullptr;
+}
+
+bool TransformChanges::IsPending(const TransformWatchNode& node) const {
+    return node.pending || (HasSlot() && node.transform && node.transform->slot_round_[slot_] == round_);
+}
+
+void TransformChanges::NextRound() {
+    if (++round_ != 0) return;
+    // Wrapped (after four billion rounds): every mark could look current again, so all go.
+    for (TransformWatchNode& node : nodes_)
+        if (node.in_use && node.transform && HasSlot()) node.transform->slot_round_[slot_] = 0;
+    round_ = 1;
+}
 
 TransformWatchNode* TransformChanges::Allocate() {
     TransformWatchNode* node;
@@ -62,13 +107,19 @@ TransformWatchNode* TransformChanges::BranchOf(Transform& transform) {
     node->transform = &transform;
     node->next_on_transform = transform.watch_;
     transform.watch_ = node;
-    transform.watch_pending_ = false;  // the new node is not
+    if (HasSlot()) {
+        transform.slot_nodes_[slot_] = node;
+        transform.slot_watch_ |= SlotBit();
+        transform.slot_round_[slot_] = 0;  // not pending
+    } else {
+        ++transform.slow_nodes_;
+    }
     if (Transform* parent = transform.parent_) AddChild(*BranchOf(*parent), *node);
     return node;
 }
 
 void TransformChanges::Prune(TransformWatchNode* node) {
-    while (node && !node->is_watch && !node->first_child && !node->pending) {
+    while (node && !node->is_watch && !node->first_child && !IsPending(*node)) {
         TransformWatchNode* parent = node->parent;
         DetachFromParent(*node);
         UnlinkFromTransform(*node);
@@ -103,9 +154,9 @@ void TransformChanges::SetCookie(TransformWatch watch, std::uint64_t cookie) {
 void TransformChanges::Collect(std::vector<std::uint64_t>& out) {
     std::vector<TransformWatchNode*> pending;
     pending.swap(pending_);
+    NextRound();  // every slot mark of this system goes stale: the nodes below are its last round
     for (TransformWatchNode* node : pending) {
         node->pending = false;
-        if (node->transform) node->transform->watch_pending_ = false;
         // Depth first through the node's subtree, naming every watch in it.
         for (TransformWatchNode* n = node->first_child; n;) {
             if (n->is_watch) out.push_back(n->cookie);
@@ -135,12 +186,20 @@ void TransformChanges::Clear() {
 }
 
 void TransformChanges::Queue(Transform& transform) {
-    for (TransformWatchNode* n = transform.watch_; n; n = n->next_on_transform) {
-        if (n->pending) continue;
-        n->pending = true;
-        n->owner->pending_.push_back(n);
+    for (int i = 0; transform.slot_watch_ && i < kSlots; ++i) {
+        if (!(transform.slot_watch_ & (1u << i))) continue;
+        TransformChanges& owner = *g_slots[i];
+        if (transform.slot_round_[i] == owner.round_) continue;  // pending in this round already
+        transform.slot_round_[i] = owner.round_;
+        owner.pending_.push_back(transform.slot_nodes_[i]);
     }
-    transform.watch_pending_ = transform.watch_ != nullptr;
+    if (transform.slow_nodes_) {
+        for (TransformWatchNode* n = transform.watch_; n; n = n->next_on_transform) {
+            if (n->owner->HasSlot() || n->pending) continue;
+            n->pending = true;
+            n->owner->pending_.push_back(n);
+        }
+    }
 }
 
 void TransformChanges::Reparent(Transform& transform, Transform* new_parent) {
@@ -160,6 +219,8 @@ void TransformChanges::Forget(Transform& transform) {
     while (TransformWatchNode* n = transform.watch_) {
         TransformChanges& owner = *n->owner;
         transform.watch_ = n->next_on_transform;
+        // Still pending without its transform: the node says so itself from now on.
+        if (owner.HasSlot() && transform.slot_round_[owner.slot_] == owner.round_) n->pending = true;
         n->next_on_transform = nullptr;
         n->transform = nullptr;
         // Whatever hangs below is cut off: watches stay as handles, branches of children (a

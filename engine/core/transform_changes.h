@@ -20,6 +20,11 @@
 // Transform::Version with the version it last mirrored (physics does), which also skips the
 // poses it wrote itself.
 //
+// The first kSlots TransformChanges alive at once get a slot: a transform keeps its node of each
+// of them and the round it was queued in, so setting it queues them without reading the nodes
+// and Collect starts a new round without writing to the transforms (thousands of moved objects
+// a frame). Any further ones work the same way through the nodes themselves.
+//
 // Lifetimes. Several TransformChanges may watch the same transform (each has its own nodes).
 // A destroyed transform leaves the trees at once; its watches stay valid handles that are
 // never named again, to be unwatched as usual. Destroying a TransformChanges (or Clear) drops
@@ -47,7 +52,7 @@ struct TransformWatchNode {
     TransformWatchNode* prev_sibling = nullptr;
     std::uint64_t cookie = 0;  // a watch's
     bool is_watch = false;
-    bool pending = false;  // in the owner's pending list
+    bool pending = false;  // in the owner's pending list (for a slot's branch: the transform's bit)
     bool in_use = false;
 };
 
@@ -56,7 +61,9 @@ using TransformWatch = TransformWatchNode*;
 
 class TransformChanges {
 public:
-    TransformChanges() = default;
+    static constexpr int kSlots = 2;
+
+    TransformChanges();
     ~TransformChanges();
     TransformChanges(const TransformChanges&) = delete;
     TransformChanges& operator=(const TransformChanges&) = delete;
@@ -90,11 +97,17 @@ private:
     void Release(TransformWatchNode* node);
     // Frees `node` and then its parents while they hold nothing and are not pending.
     void Prune(TransformWatchNode* node);
+    bool IsPending(const TransformWatchNode& node) const;
+    bool HasSlot() const { return slot_ >= 0; }
+    std::uint8_t SlotBit() const { return std::uint8_t(1u << slot_); }
+    void NextRound();
 
     std::deque<TransformWatchNode> nodes_;  // a deque, so nodes stay put
     std::vector<TransformWatchNode*> free_;
     std::vector<TransformWatchNode*> pending_;
     std::size_t watches_ = 0;
+    int slot_ = -1;
+    std::uint32_t round_ = 1;  // grows at every Collect; a slot's mark of another round is stale
 };
 
 }  // namespace st

@@ -245,7 +245,8 @@ public:
     }
 
     bool Grow(int wanted) {
-        const int capacity = std::min(std::max(wanted, crowd_capacity * 2), settings.max_agents);
+        const int capacity =
+            std::min({std::max(wanted, crowd_capacity * 2), settings.max_agents, NavCrowd::kMaxDetailedAgents});
         return capacity > crowd_capacity && Resize(capacity);
     }
 
@@ -777,8 +778,9 @@ std::unique_ptr<NavCrowd> NavCrowd::Create(const NavMesh& mesh, const NavCrowdSe
         *error = "max_agents must be in [1, " + std::to_string(kMaxAgents) + "]";
         return nullptr;
     }
-    if (settings.initial_capacity < 1 || settings.initial_capacity > settings.max_agents) {
-        *error = "initial_capacity must be in [1, max_agents]";
+    if (settings.initial_capacity < 1 || settings.initial_capacity > settings.max_agents ||
+        settings.initial_capacity > kMaxDetailedAgents) {
+        *error = "initial_capacity must be in [1, max_agents] and at most " + std::to_string(kMaxDetailedAgents);
         return nullptr;
     }
     if (!std::isfinite(settings.max_agent_radius) || settings.max_agent_radius <= 0.0f) {
@@ -1098,9 +1100,10 @@ void NavCrowd::SetDetailArea(const glm::vec3& center, float radius) {
 bool NavCrowd::Reserve(int count) {
     Impl& m = *impl_;
     if (count <= m.crowd_capacity) return true;
-    if (count > m.settings.max_agents) {
+    if (count > std::min(m.settings.max_agents, kMaxDetailedAgents)) {
         Log::Error("NavCrowd::Reserve: " + std::to_string(count) + " agents exceed max_agents " +
-                   std::to_string(m.settings.max_agents));
+                   std::to_string(m.settings.max_agents) + " or the " + std::to_string(kMaxDetailedAgents) +
+                   " dtCrowd holds");
         return false;
     }
     if (!m.Grow(count)) {

@@ -14,8 +14,9 @@
 // twice as large and moves its agents over with their positions, velocities and paths (Reserve
 // does it ahead of time); one left under a quarter full by agents leaving the detail area shrinks
 // to twice their number (not below initial_capacity). The ceiling of agents in all is max_agents,
-// at most kMaxAgents: dtCrowd's proximity grid numbers its entries in 16 bits and holds four per
-// agent.
+// at most kMaxAgents (ids number the slots in 16 bits); of those at most kMaxDetailedAgents in
+// full detail at once: dtCrowd's proximity grid numbers its entries in 16 bits and holds four per
+// agent (an agent that would enter the area beyond it walks on its own).
 //
 // Ids: every call takes an AgentId; an unknown or removed one is reported (false or nullopt and
 // one line on the error channel), never followed. Main-thread object; the NavMesh it was made
@@ -54,7 +55,7 @@ struct CoarseStepBand {
 
 struct NavCrowdSettings {
     int initial_capacity = 64;
-    int max_agents = 16383;  // at most kMaxAgents
+    int max_agents = 65535;  // in all, at most kMaxAgents
     float max_agent_radius = 0.6f;  // sizes dtCrowd's neighbour grid
     int path_iterations_per_update = 4096;  // A* iterations the planner may spend per Update
     // How much the planner's A* trusts the straight-line distance to the destination: 1 (the
@@ -76,7 +77,8 @@ struct NavCrowdSettings {
 
 class NavCrowd {
 public:
-    static constexpr int kMaxAgents = 16383;
+    static constexpr int kMaxAgents = 65535;
+    static constexpr int kMaxDetailedAgents = 16383;
     static constexpr int kMaxStepInterval = 64;
 
     // Returns null with *error when the crowd cannot be set up (bad settings, no memory).

@@ -96,6 +96,7 @@ void UiSystem::AddCanvas(Canvas& canvas) {
 void UiSystem::RemoveCanvas(Canvas& canvas) {
     std::erase(canvases_, &canvas);
     std::erase(ordered_roots_, &canvas);  // never left pointing at a canvas that is gone
+    std::erase(screen_roots_, &canvas);
     order_dirty_ = true;
 }
 
@@ -109,6 +110,9 @@ void UiSystem::OnSceneUnloading(Scene&) {
     canvases_.clear();
     ordered_roots_.clear();
     ordered_sorting_.clear();
+    ordered_modes_.clear();
+    screen_roots_.clear();
+    screen_sorting_.clear();
     order_dirty_ = true;
     listeners_.clear();
     nodes_.clear();
@@ -119,13 +123,20 @@ void UiSystem::OnSceneUnloading(Scene&) {
 
 // ---- layout ----
 
-const std::vector<Canvas*>& UiSystem::OrderedRootCanvases() {
+const std::vector<Canvas*>& UiSystem::OrderedRootCanvases(RootSet set) {
     const Scene& scene = engine_.scene();
     bool stale = order_dirty_ || order_scene_ != &scene || order_hierarchy_version_ != scene.hierarchy_version();
-    for (std::size_t i = 0; !stale && i < ordered_roots_.size(); ++i)
-        stale = ordered_roots_[i]->sortingOrder != ordered_sorting_[i];
+    if (set == RootSet::ScreenOnly) {
+        for (std::size_t i = 0; !stale && i < screen_roots_.size(); ++i)
+            stale = screen_roots_[i]->sortingOrder != screen_sorting_[i] ||
+                    screen_roots_[i]->renderMode == CanvasRenderMode::WorldSpace;
+    } else {
+        for (std::size_t i = 0; !stale && i < ordered_roots_.size(); ++i)
+            stale = ordered_roots_[i]->sortingOrder != ordered_sorting_[i] ||
+                    ordered_roots_[i]->renderMode != ordered_modes_[i];
+    }
     if (stale) RebuildCanvasOrder();
-    return ordered_roots_;
+    return set == RootSet::ScreenOnly ? screen_roots_ : ordered_roots_;
 }
 
 void UiSystem::RebuildCanvasOrder() {
@@ -158,7 +169,16 @@ void UiSystem::RebuildCanvasOrder() {
     std::stable_sort(ordered_roots_.begin(), ordered_roots_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     ordered_sorting_.clear();
-    for (const Canvas* c : ordered_roots_) ordered_sorting_.push_back(c->sortingOrder);
+    ordered_modes_.clear();
+    screen_roots_.clear();
+    screen_sorting_.clear();
+    for (Canvas* c : ordered_roots_) {
+        ordered_sorting_.push_back(c->sortingOrder);
+        ordered_modes_.push_back(c->renderMode);
+        if (c->renderMode == CanvasRenderMode::WorldSpace) continue;
+        screen_roots_.push_back(c);
+        screen_sorting_.push_back(c->sortingOrder);
+    }
 }
 
 void UiSystem::Layout() { LayoutRoots(LayoutScope::Everything); }
@@ -166,9 +186,10 @@ void UiSystem::Layout() { LayoutRoots(LayoutScope::Everything); }
 void UiSystem::LayoutRoots(LayoutScope scope, WorldCanvasVisible world_visible, const void* context) {
     nodes_.clear();
     passes_.clear();
-    for (Canvas* canvas : OrderedRootCanvases()) {
+    const bool screen_only = scope == LayoutScope::ScreenOnly;
+    for (Canvas* canvas : OrderedRootCanvases(screen_only ? RootSet::ScreenOnly : RootSet::All)) {
         if (canvas->renderMode == CanvasRenderMode::WorldSpace) {
-            if (scope == LayoutScope::ScreenOnly) continue;
+            if (screen_only) continue;
             if (world_visible && !world_visible(context, canvas->transform().position())) continue;
         }
         LayoutCanvas(*canvas);

@@ -137,10 +137,14 @@ private:
 
     void LayoutCanvas(Canvas& canvas);
     void ClickShortcuts(const Input& input);
-    // Root canvases (no enabled canvas above them) by sorting order, then hierarchy order.
-    // Kept between frames: rebuilt when a canvas comes or goes, the hierarchy changes or a
-    // sorting order changes.
-    const std::vector<Canvas*>& OrderedRootCanvases();
+    // Root canvases (no enabled canvas above them) by sorting order, then hierarchy order, or
+    // only the screen-space ones among them. Kept between frames: rebuilt when a canvas comes or
+    // goes, the hierarchy changes or a looked-at canvas's sorting order or render mode changes.
+    // The screen-space list looks only at its own canvases (the input pass must not cost the
+    // thousands of world-space ones): a world-space canvas turned into a screen-space one is
+    // noticed by the next full layout.
+    enum class RootSet { All, ScreenOnly };
+    const std::vector<Canvas*>& OrderedRootCanvases(RootSet set = RootSet::All);
     void RebuildCanvasOrder();
     enum class LayoutScope { Everything, ScreenOnly };
     void LayoutRoots(LayoutScope scope, WorldCanvasVisible world_visible = nullptr, const void* context = nullptr);
@@ -157,6 +161,9 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> ordered_roots_;
     std::vector<int> ordered_sorting_;  // sortingOrder of each ordered root when sorted
+    std::vector<CanvasRenderMode> ordered_modes_;  // and its renderMode
+    std::vector<Canvas*> screen_roots_;  // the screen-space ones of ordered_roots_, in order
+    std::vector<int> screen_sorting_;
     bool order_dirty_ = true;
     const Scene* order_scene_ = nullptr;
     std::uint64_t order_hierarchy_version_ = 0;

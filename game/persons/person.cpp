@@ -85,6 +85,7 @@ void Person::BeginRouteAtStart() {
 }
 
 void Person::Start() {
+    engine_ = gameObject().scene().engine();
     FindPlaceInfo();
     FindAgentInChildrenAndStop();
     FindAnimation();
@@ -158,9 +159,16 @@ void Person::Update() {
 // add the time since the last step, so they come out the same. Checked each time it steps: one
 // coming into the area is at full rate from its next step on.
 void Person::StepRate() {
-    const Engine* e = gameObject().scene().engine();
-    const bool near = !e || e->detailArea().Near(transform().position());
-    SetUpdateInterval(near ? 1 : kFarUpdateInterval);
+    const Engine* e = engine_ ? engine_ : gameObject().scene().engine();
+    if (!e || !e->detailArea().active()) {
+        SetUpdateInterval(1);
+        return;
+    }
+    const DetailArea& area = e->detailArea();
+    const Vec3 p = transform().position();
+    SetUpdateInterval(area.Near(p)                     ? 1
+                      : area.Within(p, kDistantRadii) ? kFarUpdateInterval
+                                                      : kDistantUpdateInterval);
 }
 
 void Person::StepSpeechBubble(float dt) {

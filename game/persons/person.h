@@ -47,8 +47,11 @@ public:
     static constexpr float kArrivalSqrDistance = 1.0f;
     static constexpr float kToiletVisitSeconds = 10.0f;
     // Outside the engine's detail area (far from the player) a person steps only every this many
-    // frames, by the time since its last step; inside it every frame.
+    // frames, by the time since its last step; inside it every frame. Beyond kDistantRadii times
+    // the area's radius, every kDistantUpdateInterval frames.
     static constexpr int kFarUpdateInterval = 4;
+    static constexpr int kDistantUpdateInterval = 16;
+    static constexpr float kDistantRadii = 2.0f;
 
     void Start() override;
     void Update() override;
@@ -158,6 +161,15 @@ public:
     Vec3 orgRotation{0, 0, 0};
     List<Vec3> positionList;
     int iNextPosition = 1;
+
+private:
+    // The waypoint of the route the person heads for (positionList[route_index_] when it was
+    // chosen), kept beside the index so the per-frame arrival test reads no other memory.
+    Vec3 route_point_{0, 0, 0};
+    int route_index_ = -1;
+    int route_count_ = 0;
+
+public:
     Ref<NavAgent> agent;
     Ref<GameObject> playerGroup;
     Ref<PlayerLink> playerMoveController;
@@ -239,6 +251,9 @@ private:
     void StepNameLanguage();
 
     ReferenceReport missing_;
+    // The engine that steps the person, kept from its start-up: the rate check of every step
+    // then reads no more than the person's own transform.
+    const Engine* engine_ = nullptr;
     int nameLanguage_ = -1;  // the language the name plate's text is in (-1: none yet)
 };
 

@@ -222,9 +222,16 @@ void Person::StepToiletVisit(float dt) {
 }
 
 // A route without the waypoint headed for (fewer than two waypoints on arrival) is not followed.
+// Arrival is measured against the waypoint the person was sent to: an edit of the list takes
+// effect at the next waypoint (the agent walks to the old one meanwhile).
 void Person::StepRoute() {
-    if (!positionList.InRange(iNextPosition)) return;
-    const Vec3 d = positionList[iNextPosition] - transform().position();
+    if (route_index_ != iNextPosition || route_count_ != positionList.Count()) {
+        if (!positionList.InRange(iNextPosition)) return;
+        route_point_ = positionList[iNextPosition];
+        route_index_ = iNextPosition;
+        route_count_ = positionList.Count();
+    }
+    const Vec3 d = route_point_ - transform().position();
     if (d.x * d.x + d.y * d.y + d.z * d.z >= kArrivalSqrDistance) return;
     iNextPosition = NextWaypointIndex(iNextPosition, positionList.Count());
     const Vec3 waypoint = positionList[iNextPosition];

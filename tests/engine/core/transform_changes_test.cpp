@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,47 @@ TEST(TransformChangesTest, UnwatchedDestroyedAndClearedTransformsAreNotNamed) {
     EXPECT_EQ(c.Collect(), Cookies{});
     navigation.Collect(nav_named);
     EXPECT_EQ(nav_named, (Cookies{7, 7}));
+}
+
+// The first few systems keep their pending marks on the transforms, any more on their nodes:
+// with more systems at once than that, each still hears of every change once per round, also of
+// a transform destroyed while pending in some of them.
+TEST(TransformChangesTest, EverySystemOfManyAtOnceKeepsItsOwnRounds) {
+    for (int systems : {1, TransformChanges::kSlots, TransformChanges::kSlots + 3}) {
+        SCOPED_TRACE(systems);
+        Crowd c;
+        std::vector<std::unique_ptr<TransformChanges>> more;
+        for (int i = 1; i < systems; ++i) {
+            more.push_back(std::make_unique<TransformChanges>());
+            more.back()->Watch(c.sensor.transform(), 1);
+            more.back()->Watch(c.other.transform(), 2);
+        }
+        const auto collect = [](TransformChanges& changes) {
+            std::vector<std::uint64_t> out;
+            changes.Collect(out);
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        c.person.transform().SetPosition({1, 0, 0});
+        EXPECT_EQ(c.Collect(), Cookies{1});
+        c.other.transform().SetPosition({1, 0, 0});  // after the first one's round: only its next
+        for (auto& m : more) EXPECT_EQ(collect(*m), (Cookies{1, 2}));
+        EXPECT_EQ(c.Collect(), Cookies{2});
+        for (auto& m : more) EXPECT_EQ(collect(*m), Cookies{});
+
+        // Pending in every system, then destroyed: named by none, and nothing is left dangling.
+        c.other.transform().SetPosition({2, 0, 0});
+        c.sensor.transform().SetPosition({2, 0, 0});
+        EXPECT_EQ(c.Collect(), (Cookies{1, 2}));
+        c.other.transform().SetPosition({3, 0, 0});
+        c.engine.Destroy(&c.other);
+        c.engine.Tick();
+        EXPECT_EQ(c.Collect(), Cookies{});
+        for (auto& m : more) EXPECT_EQ(collect(*m), Cookies{1});
+        more.clear();  // systems going away give their places back
+        c.sensor.transform().SetPosition({4, 0, 0});
+        EXPECT_EQ(c.Collect(), Cookies{1});
+    }
 }
 
 TEST(TransformChangesTest, UnwatchedPartsOfTheSceneCostNothingWhenSet) {

@@ -277,6 +277,8 @@ TEST_F(NavCrowdTest, BadSettingsAreRefusedWithTheReason) {
     const std::pair<Change, const char*> cases[] = {
         {[](NavCrowdSettings& s) { s.max_agents = 0; }, "max_agents"},
         {[](NavCrowdSettings& s) { s.initial_capacity = s.max_agents + 1; }, "initial_capacity"},
+        {[](NavCrowdSettings& s) { s.initial_capacity = NavCrowd::kMaxDetailedAgents + 1; }, "initial_capacity"},
+        {[](NavCrowdSettings& s) { s.max_agents = NavCrowd::kMaxAgents + 1; }, "max_agents"},
         {[](NavCrowdSettings& s) { s.max_agent_radius = NAN; }, "max_agent_radius"},
         {[](NavCrowdSettings& s) { s.path_iterations_per_update = 0; }, "path_iterations_per_update"},
         {[](NavCrowdSettings& s) { s.path_heuristic_weight = 0.5f; }, "path_heuristic_weight"},

@@ -124,5 +124,38 @@ TEST(ClickBindingData, BindingsThatCannotWorkFailToLoadWithTheReason) {
     }
 }
 
+// Two screen canvases with a button on the same spot, among world-space canvases (heads of a
+// crowd): the tap goes to the canvas sorted on top, also right after a sorting order changes.
+TEST_F(ButtonTest, ATapFollowsTheScreenCanvasesSortingOrderAmongWorldSpaceCanvases) {
+    const auto canvas = [](const char* name, int order, int arg) {
+        return std::string(R"({"name": ")") + name + R"(", "components": [{"type": "UiRect"},
+            {"type": "Canvas", "fields": {"sortingOrder": )" + std::to_string(order) + R"(}}], "children": [
+            {"name": "Go", "components": [
+              {"type": "UiRect", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                            "anchoredPosition": [100, 100], "sizeDelta": [200, 80]}},
+              {"type": "Image"},
+              {"type": "Button", "fields": {"onClick": [{"target": "Root", "component": "ClickCounter",
+                                                         "op": "Add", "arg": )" + std::to_string(arg) + R"(}]}}]}]})";
+    };
+    std::string heads;
+    for (int i = 0; i < 3; ++i)
+        heads += R"({"name": "Head", "components": [{"type": "UiRect"},
+            {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": 9}}]},)";
+    const std::string text = R"({"format": 1, "name": "Menu", "objects": [)" + heads +
+                             R"({"name": "Root", "components": [{"type": "ClickCounter"}]},)" +
+                             canvas("Back", 1, 1) + "," + canvas("Front", 0, 2) + "]}";
+    SceneLoadResult r = SceneLoader(ST_SOURCE_DIR "/assets/prefabs").LoadText(text, "menu.json");
+    ASSERT_TRUE(r.ok()) << r.ErrorText();
+    engine.SetScene(std::move(r.scene));
+    Frame();
+    counter = engine.scene().FindPath("Root")->GetComponent<ClickCounter>();
+    Tap({200, 450}, {200, 450});
+    engine.scene().FindPath("Front")->GetComponent<Canvas>()->sortingOrder = 5;
+    Tap({200, 450}, {200, 450});
+    engine.scene().FindPath("Back")->GetComponent<Canvas>()->sortingOrder = 7;
+    Tap({200, 450}, {200, 450});
+    EXPECT_EQ(counter->args, (std::vector<int>{1, 2, 1}));
+}
+
 }  // namespace
 }  // namespace st::test
