@@ -71,10 +71,14 @@ constexpr std::size_t kPushPrefetch = 4;
 // How many followers ahead the field check fetches colliders, and the lines it fetches of each
 // (a collider's fields sit past the component's own members).
 constexpr std::size_t kFieldPrefetch = 8;
+constexpr std::size_t kColliderSpan =
+    std::max({sizeof(BoxCollider), sizeof(SphereCollider), sizeof(CapsuleCollider)});
 void PrefetchCollider(const Collider* c) {
+    // From its start (the virtual table pointer) to its end: three lines where it straddles them.
     const char* p = reinterpret_cast<const char*>(c);
     __builtin_prefetch(p);
     __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + kColliderSpan - 1);
 }
 
 BodyKind WorldKind(EntryKind kind) {
