@@ -282,23 +282,7 @@ void Engine::Tick(float real_dt) {
     ReconcileFrameList();
     const std::int64_t frame = time_.frame_count;
     // The entry is not used after the call: the call may remove behaviours or switch scenes.
-    // Behaviours on an interval due a few entries ahead are fetched early, and a little later
-    // their objects' transforms (read by nearly every step): stepping a far crowd, each call
-    // would otherwise wait for a behaviour and a transform not touched for several frames.
-    // Those stepping every frame are left to the cache.
-    constexpr std::size_t kAhead = 8, kObjectAhead = 4;
-    const auto fetch = [&](const FrameEntry& e) { return !e.every_frame && e.behaviour && Due(e, frame); };
     for (std::size_t i = 0; i < frame_list_.size(); ++i) {
-        if (i + kAhead < frame_list_.size()) {
-            const FrameEntry& ahead = frame_list_[i + kAhead];
-            if (fetch(ahead)) __builtin_prefetch(ahead.behaviour);
-            const FrameEntry& soon = frame_list_[i + kObjectAhead];
-            if (fetch(soon) && soon.behaviour->owner_) {
-                const char* t = reinterpret_cast<const char*>(&soon.behaviour->owner_->transform());
-                __builtin_prefetch(t);
-                __builtin_prefetch(t + 64);
-            }
-        }
         FrameEntry& e = frame_list_[i];
         if (!(e.phases & frame_phase::kUpdate) || !Due(e, frame) || !e.behaviour) continue;
         Behaviour* b = e.behaviour;
