@@ -325,10 +325,8 @@ public:
     }
 
     Slot* Find(AgentId id, const char* operation) {
-        if (id.valid() && id.slot() < slots.size()) {
-            Slot& slot = slots[id.slot()];
-            if (slot.used && slot.generation == id.generation()) return &slot;
-        }
+        if (id.valid() && id.slot() < slots.size())
+            if (Slot* slot = Live(id)) return slot;
         Log::Error(std::string("NavCrowd::") + operation + ": agent " + IdText(id) + " is not in the crowd");
         return nullptr;
     }
