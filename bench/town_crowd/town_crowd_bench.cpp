@@ -6,6 +6,8 @@
 // the player (0: every agent in full detail).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -92,7 +94,10 @@ struct Town {
 
         GameObject& player = s.CreateObject("Player", &s.CreateObject("PlayerGroup"));
         player.SetTag("Player");
-        player.AddComponent<PlayerMoveController>();
+        // The persons find the player through its controller; the controller's own steps need
+        // the game's HUD, camera and characters, which this fixture leaves out (they would fail
+        // in every frame), so it stays off.
+        player.AddComponent<PlayerMoveController>().SetEnabled(false);
         CapsuleCollider& body = player.AddComponent<CapsuleCollider>();
         body.isTrigger = true;
         body.center = {0, 1, 0};
@@ -171,6 +176,17 @@ void BM_TownCrowdFrame(benchmark::State& state) {
     double walked = 0;
     for (std::size_t i = 0; i < start.size(); ++i) walked += glm::distance(start[i], town.persons[i]->transform().position());
     state.counters["mean_walked"] = start.empty() ? 0.0 : walked / double(start.size());
+    // TOWN_CROWD_POSITIONS=<file> writes every person's final position there, exactly (hex
+    // floats), so that two builds can be checked for moving the crowd identically.
+    if (const char* path = std::getenv("TOWN_CROWD_POSITIONS")) {
+        if (std::FILE* f = std::fopen(path, "w")) {
+            for (const Person* p : town.persons) {
+                const Vec3 at = p->transform().position();
+                std::fprintf(f, "%a %a %a\n", double(at.x), double(at.y), double(at.z));
+            }
+            std::fclose(f);
+        }
+    }
     // Persons whose path is still being planned at the end (they stand meanwhile).
     if (nav::NavCrowd* crowd = town.engine->System<NavSystem>().crowd()) {
         state.counters["waiting_for_paths"] = double(crowd->pending_plans());
