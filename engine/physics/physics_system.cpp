@@ -60,26 +60,9 @@ bool SameShape(const ShapeDesc& a, const ShapeDesc& b) {
            SameBits(a.height, b.height) && SameBits(a.centre, b.centre);
 }
 
-bool SameFields(const Collider& c, const ColliderTable::Follower& f) {
-    return c.isTrigger == f.is_trigger && c.isStatic == f.is_static && SameShape(c.LocalShape(), f.shape);
-}
-
 // The pose sync's steps of fetching ahead, in pushes: parents one step ahead, transforms and
 // world records two, followers three.
 constexpr std::size_t kPushPrefetch = 4;
-
-// How many followers ahead the field check fetches colliders, and the lines it fetches of each
-// (a collider's fields sit past the component's own members).
-constexpr std::size_t kFieldPrefetch = 8;
-constexpr std::size_t kColliderSpan =
-    std::max({sizeof(BoxCollider), sizeof(SphereCollider), sizeof(CapsuleCollider)});
-void PrefetchCollider(const Collider* c) {
-    // From its start (the virtual table pointer) to its end: three lines where it straddles them.
-    const char* p = reinterpret_cast<const char*>(c);
-    __builtin_prefetch(p);
-    __builtin_prefetch(p + 64);
-    __builtin_prefetch(p + kColliderSpan - 1);
-}
 
 BodyKind WorldKind(EntryKind kind) {
     switch (kind) {
@@ -202,6 +185,7 @@ bool PhysicsSystem::AddToWorld(std::uint64_t key, ColliderEntry& entry) {
     }
     entry.in_world = true;
     if (entry.kind != EntryKind::Static) table_.AddFollower(key, t, t.Version(), pose.scale);
+    if (entry.kind == EntryKind::Character) characters_.push_back(key);
     if (PhysicsBody* body = entry.body) {
         body->entry_ = key;
         world_->SetVelocity(entry.id, body->velocity_);
@@ -229,6 +213,7 @@ void PhysicsSystem::RemoveFromWorld(std::uint64_t key, ColliderEntry& entry) {
     if (entry.kind == EntryKind::Character) world_->RemoveCharacter(entry.character);
     else world_->Remove(entry.id);
     entry.in_world = false;
+    if (entry.kind == EntryKind::Character) std::erase(characters_, key);
     table_.RemoveFollower(key);
     leaving_.push_back(key);
 }
@@ -331,29 +316,35 @@ void PhysicsSystem::Sync(bool fields) {
     }
     if (!fields) return;
 
-    // Fields: a look at each follower's collider (fetched a few followers ahead); only those
-    // that differ from what the world took go on to their entries.
-    changed_.clear();
-    const std::size_t count = followers.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kFieldPrefetch < count) PrefetchCollider(followers[i + kFieldPrefetch].collider);
-        const ColliderTable::Follower& f = followers[i];
-        if (!f.character && SameFields(*f.collider, f)) continue;
-        changed_.push_back(f.key);
-    }
-    for (const std::uint64_t key : changed_) {
+    // Fields: only the colliders told of a change, and the characters (whose fields every move
+    // reads anyway; there are few).
+    std::vector<std::uint64_t> marked;
+    marked.swap(marked_);
+    for (const std::uint64_t key : marked) {
         ColliderEntry* e = table_.Find(key);
         if (!e) continue;
+        e->marked = false;
+        // Static ones take their fields when they join again.
+        if (!e->in_world || e->kind == EntryKind::Static || e->kind == EntryKind::Character) continue;
         const Collider& c = *e->collider;
-        if (e->kind != EntryKind::Character && (c.isStatic != e->is_static || c.isTrigger != e->is_trigger)) {
+        if (c.isStatic != e->is_static || c.isTrigger != e->is_trigger) {
             rebuild.push_back(e->collider);
             continue;
         }
         SyncFields(*e);
-        ColliderTable::Follower& f = table_.FollowerOf(*e);
-        f.shape = e->shape;  // what the world took, good or bad: a bad shape is not tried again
     }
+    marked.clear();
+    if (marked_.empty()) marked_.swap(marked);  // keeps the storage
+    for (const std::uint64_t key : characters_)
+        if (ColliderEntry* e = table_.Find(key)) SyncFields(*e);
     for (Collider* c : rebuild) Rebuild(*c);
+}
+
+void PhysicsSystem::FieldsChanged(Collider& collider) {
+    ColliderEntry* e = table_.Find(collider.entry_);
+    if (!e || !e->in_world || e->marked) return;
+    e->marked = true;
+    marked_.push_back(collider.entry_);
 }
 
 void PhysicsSystem::SyncFields(ColliderEntry& e) {
@@ -379,7 +370,8 @@ void PhysicsSystem::PushPose(ColliderTable::Follower& f) {
     }
     if (pose.scale != f.scale) {
         std::string error;
-        if (!world_->SetScale(f.id, pose.scale, &error)) LogComponentError(*f.collider, "scale not changed: " + error);
+        if (!world_->SetScale(f.id, pose.scale, &error))
+            if (const Collider* c = table_.FindCollider(f.key)) LogComponentError(*c, "scale not changed: " + error);
         f.scale = pose.scale;
     }
     world_->SetPose(f.id, pose.position, pose.rotation);
@@ -495,6 +487,8 @@ void PhysicsSystem::OnSceneUnloading(Scene&) {
     for (PhysicsBody* b : bodies_) b->entry_ = 0;
     bodies_.clear();
     table_.Clear();
+    marked_.clear();
+    characters_.clear();
     leaving_.clear();
     releasing_.clear();
     pointer_key_ = 0;
