@@ -35,10 +35,18 @@ struct ChainPose {
     glm::mat3 linear;  // rotation times scale of the whole chain
 };
 
+// A child at its parent's origin, unturned and unscaled (a person's sensor): its world pose is
+// the parent's. The same values as the full product, but for the sign of a zero.
+bool AtParentsPose(const Transform& t) {
+    return t.localPosition() == Vec3(0.0f) && t.localRotation() == Quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+           t.localScale() == Vec3(1.0f);
+}
+
 ChainPose ChainOf(const Transform& t) {
+    const Transform* parent = t.parent();
+    if (parent && AtParentsPose(t)) return ChainOf(*parent);
     glm::mat3 local_linear = glm::mat3_cast(t.localRotation());
     for (int axis = 0; axis < 3; ++axis) local_linear[axis] *= t.localScale()[axis];
-    const Transform* parent = t.parent();
     if (!parent) return {{t.localPosition(), t.localRotation(), t.localScale()}, local_linear};
     const ChainPose p = ChainOf(*parent);
     return {{p.pose.position + p.linear * t.localPosition(), p.pose.rotation * t.localRotation(),
@@ -47,7 +55,10 @@ ChainPose ChainOf(const Transform& t) {
 }
 
 WorldPose PoseOf(const Transform& t) {
-    if (!t.parent()) return {t.localPosition(), t.localRotation(), t.localScale()};
+    const Transform* parent = t.parent();
+    if (!parent) return {t.localPosition(), t.localRotation(), t.localScale()};
+    if (!parent->parent() && AtParentsPose(t))
+        return {parent->localPosition(), parent->localRotation(), parent->localScale()};
     return ChainOf(t).pose;
 }
 
@@ -60,9 +71,18 @@ bool SameShape(const ShapeDesc& a, const ShapeDesc& b) {
            SameBits(a.height, b.height) && SameBits(a.centre, b.centre);
 }
 
-// The pose sync's steps of fetching ahead, in pushes: parents one step ahead, transforms and
-// world records two, followers three.
+// The pose sync fetches what a push reads ahead, in stages kPushPrefetch pushes apart, each
+// once what leads to it has arrived: the follower; its transform and the world's slot for its
+// handle; the parent transform and the world record.
 constexpr std::size_t kPushPrefetch = 4;
+
+// A transform's links up the chain and its local pose lie on different cache lines.
+void PrefetchTransform(const Transform* t) {
+    const char* p = reinterpret_cast<const char*>(t);
+    __builtin_prefetch(p);
+    if constexpr (sizeof(Transform) > 64) __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + sizeof(Transform) - 1);
+}
 
 BodyKind WorldKind(EntryKind kind) {
     switch (kind) {
@@ -297,17 +317,20 @@ void PhysicsSystem::Sync(bool fields) {
     std::vector<ColliderTable::Follower>& followers = table_.followers();
     moved_.clear();
     table_.CollectMoved(moved_);
-    // The followers, their transforms, parents and world records lie anywhere in memory: each
-    // is fetched a few pushes ahead, once what leads to it has arrived.
+    // The followers, their transforms, parents and world records lie anywhere in memory.
     const std::size_t moved = moved_.size();
     for (std::size_t i = 0; i < moved; ++i) {
         if (i + 3 * kPushPrefetch < moved) __builtin_prefetch(&followers[moved_[i + 3 * kPushPrefetch]]);
         if (i + 2 * kPushPrefetch < moved) {
             const ColliderTable::Follower& ahead = followers[moved_[i + 2 * kPushPrefetch]];
-            __builtin_prefetch(ahead.transform);
+            PrefetchTransform(ahead.transform);
+            world_->PrefetchSlot(ahead.id);
+        }
+        if (i + kPushPrefetch < moved) {
+            const ColliderTable::Follower& ahead = followers[moved_[i + kPushPrefetch]];
+            if (const Transform* parent = ahead.transform->parent()) PrefetchTransform(parent);
             world_->Prefetch(ahead.id);
         }
-        if (i + kPushPrefetch < moved) __builtin_prefetch(followers[moved_[i + kPushPrefetch]].transform->parent());
         ColliderTable::Follower& f = followers[moved_[i]];
         const std::uint64_t version = f.transform->Version();
         if (version == f.version) continue;  // named twice, or a pose the world wrote itself
