@@ -13,9 +13,7 @@
 
 namespace st {
 
-// Aligned to a cache line: the frame loop's look at a due behaviour (its last step, its rate)
-// and the call itself (the virtual table) then read one line.
-class alignas(64) Behaviour : public Component {
+class Behaviour : public Component {
 public:
     static constexpr const char* StaticTypeName() { return "Behaviour"; }
     const char* TypeName() const override { return "Behaviour"; }
@@ -56,13 +54,12 @@ public:
 
 private:
     friend class Engine;
-    // In the first line (after the component's fields): what every step reads or writes.
-    bool caught_up_ = false;            // its last step covered more than its frame
     std::int32_t update_interval_ = 1;
+    std::uint32_t interval_phase_ = 0;  // which frame of each interval it steps on
     std::int64_t stepped_frame_ = -1;   // frame of its last per-frame step (-1: none since it joined)
     double step_time_ = 0;              // game time of that step (kept while not every frame)
     float step_delta_ = 0;              // its deltaTime, when caught_up_
-    std::uint32_t interval_phase_ = 0;  // which frame of each interval it steps on
+    bool caught_up_ = false;            // that step covered more than its frame
 };
 
 }  // namespace st

@@ -119,13 +119,12 @@ private:
     GameObject* owner_ = nullptr;
     AnchorPtr anchor_;
     std::uint64_t sequence_ = 0;
-    std::int32_t update_slot_ = -1;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool running_ = false;       // OnEnable delivered and not yet OnDisable
     bool start_pending_ = false;
-    // Packed to 49 bytes, so that a behaviour's step fields follow in the same cache line.
+    std::int32_t update_slot_ = -1;
 };
 
 }  // namespace st

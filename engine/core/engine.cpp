@@ -204,7 +204,6 @@ void Engine::SetUpdateInterval(Behaviour& b, int frames) {
     b.update_interval_ = frames;
     b.interval_phase_ = next_interval_phase_++;
     if (b.update_slot_ < 0) return;  // not in the frame list yet: its entry is made with the rate
-    ++frame_list_rates_;
     FrameEntry& e = frame_list_[std::size_t(b.update_slot_)];
     e.catching_up = frames == 1 && !e.every_frame;
     e.every_frame = frames == 1;
@@ -282,7 +281,22 @@ void Engine::Tick(float real_dt) {
     RunPendingStarts();
     ReconcileFrameList();
     const std::int64_t frame = time_.frame_count;
-    RunUpdates(frame, frame_delta);
+    // The entry is not used after the call: the call may remove behaviours or switch scenes.
+    for (std::size_t i = 0; i < frame_list_.size(); ++i) {
+        FrameEntry& e = frame_list_[i];
+        if (!(e.phases & frame_phase::kUpdate) || !Due(e, frame) || !e.behaviour) continue;
+        Behaviour* b = e.behaviour;
+        if (e.every_frame && !e.catching_up) {
+            // The common case: nothing to read before the call (it stepped in the last frame or
+            // has just joined), only the step to note.
+            b->stepped_frame_ = frame;
+            b->caught_up_ = false;
+            time_.delta_time = frame_delta;
+        } else {
+            time_.delta_time = BeginStep(e, frame_delta);
+        }
+        Guard(*b, "Update", [b] { b->Update(); });
+    }
     time_.delta_time = frame_delta;
     ResumeSequences();
     RunDelayedCalls();
@@ -303,54 +317,6 @@ void Engine::Tick(float real_dt) {
     EndOfFrame();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
-}
-
-// The due behaviours lie anywhere in memory: a scan runs a few due ones ahead of the calls and
-// fetches each (its first line holds what the step reads and the call needs) and, half-way,
-// its object's first line (the transform). A call that changes a rate restarts the scan after
-// itself; an entry is looked at again when its turn comes (a call may remove behaviours or
-// switch scenes) and not used after its call.
-void Engine::RunUpdates(std::int64_t frame, float frame_delta) {
-    constexpr std::size_t kAhead = 8;  // a power of two
-    std::size_t ring[kAhead];
-    std::size_t head = 0, tail = 0, scan = 0;
-    const auto due = [&](std::size_t i) {
-        if (i >= frame_list_.size()) return false;
-        const FrameEntry& e = frame_list_[i];
-        return (e.phases & frame_phase::kUpdate) && Due(e, frame) && e.behaviour;
-    };
-    std::uint64_t rates = frame_list_rates_;
-    for (;;) {
-        for (; tail - head < kAhead && scan < frame_list_.size(); ++scan) {
-            if (!due(scan)) continue;
-            __builtin_prefetch(frame_list_[scan].behaviour);
-            ring[tail++ % kAhead] = scan;
-        }
-        if (head == tail) break;
-        if (tail - head > kAhead / 2) {
-            const std::size_t ahead = ring[(head + kAhead / 2) % kAhead];
-            if (due(ahead)) __builtin_prefetch(&frame_list_[ahead].behaviour->gameObject());
-        }
-        const std::size_t i = ring[head++ % kAhead];
-        if (!due(i)) continue;
-        FrameEntry& e = frame_list_[i];
-        Behaviour* b = e.behaviour;
-        if (e.every_frame && !e.catching_up) {
-            // The common case: nothing to read before the call (it stepped in the last frame or
-            // has just joined), only the step to note.
-            b->stepped_frame_ = frame;
-            b->caught_up_ = false;
-            time_.delta_time = frame_delta;
-        } else {
-            time_.delta_time = BeginStep(e, frame_delta);
-        }
-        Guard(*b, "Update", [b] { b->Update(); });
-        if (frame_list_rates_ != rates) {
-            rates = frame_list_rates_;
-            head = tail = 0;
-            scan = i + 1;
-        }
-    }
 }
 
 void Engine::RunFixedSteps() {
@@ -604,7 +570,6 @@ void Engine::TearDown(Scene& scene) {
     for (auto& e : sequences_) e->cancelled = true;
     for (auto& e : invokes_) e.cancelled = true;
     frame_list_.clear();
-    ++frame_list_rates_;
     frame_list_holes_ = 0;
     late_entries_ = fixed_entries_ = 0;
     incoming_.clear();

@@ -146,7 +146,6 @@ private:
     void ReconcileFrameList();
     std::size_t FirstEntryAfter(const Behaviour& b) const;
     void RemoveFromFrameList(Component& c);
-    void RunUpdates(std::int64_t frame, float frame_delta);
     void RunFixedSteps();
     void ResumeSequences();
     bool ResumeOne(SequenceEntry& e);  // false when finished
@@ -190,7 +189,6 @@ private:
     // none is not walked.
     std::size_t late_entries_ = 0, fixed_entries_ = 0;
     std::size_t frame_list_holes_ = 0;  // removed entries not closed up yet
-    std::uint64_t frame_list_rates_ = 0;  // grows when an entry's rate changes or the list empties
     std::vector<Behaviour*> incoming_;
     std::vector<FrameEntry> merge_tail_;  // kept for its capacity
     std::vector<Component*> pending_starts_;
