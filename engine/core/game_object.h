@@ -16,7 +16,8 @@ namespace st {
 
 class Scene;
 
-class GameObject {
+// Aligned to a cache line, with the transform first: the transform's hot values are one line.
+class alignas(64) GameObject {
 public:
     static constexpr const char* StaticTypeName() { return "GameObject"; }
 
@@ -119,7 +120,7 @@ private:
         transform_.LinkParent(parent ? &parent->transform_ : nullptr);
     }
 
-    Transform transform_;  // first: reached from a component, its hot values open the object
+    Transform transform_;  // first: see the alignment
     Scene* scene_;
     std::string name_;
     const std::string* tag_;  // interned: a scene has few tags and many objects

@@ -63,13 +63,6 @@ public:
     // comparable.
     std::uint64_t Version() const;
 
-    // Asks for the cache lines that world values, versions and sets read (a hint: systems that
-    // visit many transforms call it a few ahead).
-    void Prefetch() const {
-        __builtin_prefetch(this);
-        __builtin_prefetch(reinterpret_cast<const char*>(&slow_nodes_));
-    }
-
 private:
     friend class GameObject;
     friend class TransformChanges;
@@ -84,9 +77,10 @@ private:
     // Every change of parent goes through here (from the owner).
     void LinkParent(Transform* parent);
 
-    // The first bytes hold what setting a transform and reading its world values touch (its
+    // The first 64 bytes hold what setting a transform and reading its world values touch (its
     // parent's transform is kept here by the owner: the chain is walked for every world value
-    // and version); what only the changed-transform bookkeeping needs follows.
+    // and version); what only the changed-transform bookkeeping needs follows. The owner starts
+    // on a cache line with its transform, so those bytes are one line.
     Transform* parent_ = nullptr;
     std::uint64_t changes_ = 0;  // changes of this transform's own values (see Version)
     Vec3 local_position_{0, 0, 0};

@@ -76,7 +76,8 @@ bool SameShape(const ShapeDesc& a, const ShapeDesc& b) {
 // handle; the parent transform and the world record.
 constexpr std::size_t kPushPrefetch = 4;
 
-void PrefetchTransform(const Transform* t) { t->Prefetch(); }
+// A transform's link up the chain, its version and its local pose share its first cache line.
+void PrefetchTransform(const Transform* t) { __builtin_prefetch(t); }
 
 BodyKind WorldKind(EntryKind kind) {
     switch (kind) {
