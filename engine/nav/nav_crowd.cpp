@@ -223,6 +223,7 @@ public:
     glm::vec3 detail_center{0.0f};
     float detail_radius = 0.0f;
     std::vector<float> band_reach2;  // each coarse band's outer distance from the centre, squared
+    std::vector<std::uint32_t> band_interval;  // and its interval
     std::uint32_t update_count = 0;
     double clock = 0.0;  // the time the updates so far covered
     // The plan of the next update (made by Due or by Update itself): the agents in full detail
@@ -499,8 +500,11 @@ public:
     // mispredict for each of thousands of agents.)
     std::uint32_t StepInterval(float d2) const {
         auto interval = static_cast<std::uint32_t>(settings.coarse_outer_interval);
-        for (std::size_t b = band_reach2.size(); b-- > 0;)
-            interval = d2 <= band_reach2[b] ? static_cast<std::uint32_t>(settings.coarse_bands[b].interval) : interval;
+        for (std::size_t b = band_reach2.size(); b-- > 0;) {
+            const std::uint32_t inside = band_interval[b];
+            const bool within = d2 <= band_reach2[b];
+            interval = within ? inside : interval;
+        }
         return interval;
     }
 
@@ -1147,9 +1151,11 @@ void NavCrowd::SetDetailArea(const glm::vec3& center, float radius) {
     m.detail_center = center;
     m.detail_radius = radius;
     m.band_reach2.resize(m.settings.coarse_bands.size());
+    m.band_interval.resize(m.settings.coarse_bands.size());
     for (std::size_t b = 0; b < m.band_reach2.size(); ++b) {
         const float out_to = m.settings.coarse_bands[b].out_to_radii * radius;
         m.band_reach2[b] = out_to * out_to;
+        m.band_interval[b] = static_cast<std::uint32_t>(m.settings.coarse_bands[b].interval);
     }
 }
 
