@@ -16,6 +16,12 @@ void Collider::OnDisable() {
         if (PhysicsSystem* s = e->FindSystem<PhysicsSystem>()) s->Leave(*this);
 }
 
+void Collider::FieldsChanged() {
+    if (entry_ == 0) return;  // not in a world: it joins with its fields as they are then
+    if (Engine* e = gameObject().scene().engine())
+        if (PhysicsSystem* s = e->FindSystem<PhysicsSystem>()) s->FieldsChanged(*this);
+}
+
 void Collider::OnDestroy() {
     if (Engine* e = gameObject().scene().engine())
         if (PhysicsSystem* s = e->FindSystem<PhysicsSystem>()) s->Forget(*this);

@@ -9,6 +9,12 @@
 //   otherwise            kinematic: follows its object's transform, a pose set by hand is seen
 //                        by the next ray cast or step.
 // The shape is in the object's axes and scaled by the object's world scale; centre included.
+//
+// Fields written while the collider is in a world are taken at the next physics step once the
+// collider is told of them: call FieldsChanged() after writing (writes through the registry,
+// from scene data and the driver's set, do that themselves). Fields written right after
+// AddComponent, before any step or query, need no call: the collider joins with them. A
+// CharacterMover's fields need no call either (every move and step reads them).
 #include <cstdint>
 
 #include "engine/core/component.h"
@@ -36,6 +42,9 @@ public:
     // The shape in the object's axes, before the object's scale.
     virtual physics::ShapeDesc LocalShape() const = 0;
     GameObject& other() const { return gameObject(); }
+    // Its fields were written: the physics system takes them at its next step, so a step looks
+    // only at the colliders that said so.
+    void FieldsChanged();
     // Join and leave the physics world. Final: the physics system relies on hearing both
     // before the component goes.
     void OnEnable() final;

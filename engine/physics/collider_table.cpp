@@ -69,10 +69,6 @@ void ColliderTable::AddFollower(std::uint64_t key, Transform& transform, std::ui
     f.id = e->id;
     f.character_id = e->character;
     f.scale = scale;
-    f.collider = e->collider;
-    f.shape = e->shape;
-    f.is_trigger = e->is_trigger;
-    f.is_static = e->is_static;
     f.character = e->kind == EntryKind::Character;
     followers_.push_back(f);
 }

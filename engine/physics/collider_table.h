@@ -42,6 +42,7 @@ struct ColliderEntry {
     physics::ShapeDesc shape;
     bool is_trigger = false;
     bool is_static = false;
+    bool marked = false;  // told of changed fields since the last step
     float step_offset = 0, slope_limit = 0, skin_width = 0;  // characters
     std::uint32_t follower_slot = kNoSlot;  // in ColliderTable::followers(), when one
     std::vector<TriggerPartner> partners;
@@ -84,13 +85,8 @@ public:
     // is one: colliders leave (and stop following) before their objects go.
     //
     // A follower also carries what a pose push needs (the world's handles and the scale last
-    // given), so that a push reads no entry.
-    //
-    // Game code writes a collider's public fields directly, so a step compares each follower's
-    // fields with what the world last took. The record carries a copy of those (the entry's
-    // shape and flags, refreshed whenever they differ), so that the check reads the collider
-    // and nothing else. Characters have more fields and always take the entry's path.
-    struct Follower {
+    // given), so that a push reads no entry; a record fills one cache line.
+    struct alignas(64) Follower {
         std::uint64_t key = 0;
         const Transform* transform = nullptr;
         std::uint64_t version = 0;
@@ -98,12 +94,9 @@ public:
         physics::ColliderId id;
         physics::CharacterId character_id;
         Vec3 scale{1, 1, 1};
-        const Collider* collider = nullptr;
-        physics::ShapeDesc shape;
-        bool is_trigger = false;
-        bool is_static = false;
         bool character = false;
     };
+    static_assert(sizeof(Follower) == 64);
     void AddFollower(std::uint64_t key, Transform& transform, std::uint64_t version, const Vec3& scale);
     void RemoveFollower(std::uint64_t key);
     std::vector<Follower>& followers() { return followers_; }

@@ -42,6 +42,8 @@ public:
     // The item in id's slot without the generation check (only for fetching ahead; may be
     // another item or null).
     const T* Peek(Id id) const { return id.slot < slots_.size() ? slots_[id.slot].item.get() : nullptr; }
+    // Where id's slot is kept (only for fetching ahead; null past the end).
+    const void* SlotAddress(Id id) const { return id.slot < slots_.size() ? &slots_[id.slot] : nullptr; }
 
     // Removes and returns the item; null for a stale handle.
     std::unique_ptr<T> Take(Id id) {

@@ -35,10 +35,18 @@ struct ChainPose {
     glm::mat3 linear;  // rotation times scale of the whole chain
 };
 
+// A child at its parent's origin, unturned and unscaled (a person's sensor): its world pose is
+// the parent's. The same values as the full product, but for the sign of a zero.
+bool AtParentsPose(const Transform& t) {
+    return t.localPosition() == Vec3(0.0f) && t.localRotation() == Quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+           t.localScale() == Vec3(1.0f);
+}
+
 ChainPose ChainOf(const Transform& t) {
+    const Transform* parent = t.parent();
+    if (parent && AtParentsPose(t)) return ChainOf(*parent);
     glm::mat3 local_linear = glm::mat3_cast(t.localRotation());
     for (int axis = 0; axis < 3; ++axis) local_linear[axis] *= t.localScale()[axis];
-    const Transform* parent = t.parent();
     if (!parent) return {{t.localPosition(), t.localRotation(), t.localScale()}, local_linear};
     const ChainPose p = ChainOf(*parent);
     return {{p.pose.position + p.linear * t.localPosition(), p.pose.rotation * t.localRotation(),
@@ -47,7 +55,10 @@ ChainPose ChainOf(const Transform& t) {
 }
 
 WorldPose PoseOf(const Transform& t) {
-    if (!t.parent()) return {t.localPosition(), t.localRotation(), t.localScale()};
+    const Transform* parent = t.parent();
+    if (!parent) return {t.localPosition(), t.localRotation(), t.localScale()};
+    if (!parent->parent() && AtParentsPose(t))
+        return {parent->localPosition(), parent->localRotation(), parent->localScale()};
     return ChainOf(t).pose;
 }
 
@@ -60,25 +71,17 @@ bool SameShape(const ShapeDesc& a, const ShapeDesc& b) {
            SameBits(a.height, b.height) && SameBits(a.centre, b.centre);
 }
 
-bool SameFields(const Collider& c, const ColliderTable::Follower& f) {
-    return c.isTrigger == f.is_trigger && c.isStatic == f.is_static && SameShape(c.LocalShape(), f.shape);
-}
-
-// The pose sync's steps of fetching ahead, in pushes: parents one step ahead, transforms and
-// world records two, followers three.
+// The pose sync fetches what a push reads ahead, in stages kPushPrefetch pushes apart, each
+// once what leads to it has arrived: the follower; its transform and the world's slot for its
+// handle; the parent transform and the world record.
 constexpr std::size_t kPushPrefetch = 4;
 
-// How many followers ahead the field check fetches colliders, and the lines it fetches of each
-// (a collider's fields sit past the component's own members).
-constexpr std::size_t kFieldPrefetch = 8;
-constexpr std::size_t kColliderSpan =
-    std::max({sizeof(BoxCollider), sizeof(SphereCollider), sizeof(CapsuleCollider)});
-void PrefetchCollider(const Collider* c) {
-    // From its start (the virtual table pointer) to its end: three lines where it straddles them.
-    const char* p = reinterpret_cast<const char*>(c);
+// A transform's links up the chain and its local pose lie on different cache lines.
+void PrefetchTransform(const Transform* t) {
+    const char* p = reinterpret_cast<const char*>(t);
     __builtin_prefetch(p);
-    __builtin_prefetch(p + 64);
-    __builtin_prefetch(p + kColliderSpan - 1);
+    if constexpr (sizeof(Transform) > 64) __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + sizeof(Transform) - 1);
 }
 
 BodyKind WorldKind(EntryKind kind) {
@@ -202,6 +205,7 @@ bool PhysicsSystem::AddToWorld(std::uint64_t key, ColliderEntry& entry) {
     }
     entry.in_world = true;
     if (entry.kind != EntryKind::Static) table_.AddFollower(key, t, t.Version(), pose.scale);
+    if (entry.kind == EntryKind::Character) characters_.push_back(key);
     if (PhysicsBody* body = entry.body) {
         body->entry_ = key;
         world_->SetVelocity(entry.id, body->velocity_);
@@ -229,6 +233,7 @@ void PhysicsSystem::RemoveFromWorld(std::uint64_t key, ColliderEntry& entry) {
     if (entry.kind == EntryKind::Character) world_->RemoveCharacter(entry.character);
     else world_->Remove(entry.id);
     entry.in_world = false;
+    if (entry.kind == EntryKind::Character) std::erase(characters_, key);
     table_.RemoveFollower(key);
     leaving_.push_back(key);
 }
@@ -312,17 +317,20 @@ void PhysicsSystem::Sync(bool fields) {
     std::vector<ColliderTable::Follower>& followers = table_.followers();
     moved_.clear();
     table_.CollectMoved(moved_);
-    // The followers, their transforms, parents and world records lie anywhere in memory: each
-    // is fetched a few pushes ahead, once what leads to it has arrived.
+    // The followers, their transforms, parents and world records lie anywhere in memory.
     const std::size_t moved = moved_.size();
     for (std::size_t i = 0; i < moved; ++i) {
         if (i + 3 * kPushPrefetch < moved) __builtin_prefetch(&followers[moved_[i + 3 * kPushPrefetch]]);
         if (i + 2 * kPushPrefetch < moved) {
             const ColliderTable::Follower& ahead = followers[moved_[i + 2 * kPushPrefetch]];
-            __builtin_prefetch(ahead.transform);
+            PrefetchTransform(ahead.transform);
+            world_->PrefetchSlot(ahead.id);
+        }
+        if (i + kPushPrefetch < moved) {
+            const ColliderTable::Follower& ahead = followers[moved_[i + kPushPrefetch]];
+            if (const Transform* parent = ahead.transform->parent()) PrefetchTransform(parent);
             world_->Prefetch(ahead.id);
         }
-        if (i + kPushPrefetch < moved) __builtin_prefetch(followers[moved_[i + kPushPrefetch]].transform->parent());
         ColliderTable::Follower& f = followers[moved_[i]];
         const std::uint64_t version = f.transform->Version();
         if (version == f.version) continue;  // named twice, or a pose the world wrote itself
@@ -331,29 +339,35 @@ void PhysicsSystem::Sync(bool fields) {
     }
     if (!fields) return;
 
-    // Fields: a look at each follower's collider (fetched a few followers ahead); only those
-    // that differ from what the world took go on to their entries.
-    changed_.clear();
-    const std::size_t count = followers.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kFieldPrefetch < count) PrefetchCollider(followers[i + kFieldPrefetch].collider);
-        const ColliderTable::Follower& f = followers[i];
-        if (!f.character && SameFields(*f.collider, f)) continue;
-        changed_.push_back(f.key);
-    }
-    for (const std::uint64_t key : changed_) {
+    // Fields: only the colliders told of a change, and the characters (whose fields every move
+    // reads anyway; there are few).
+    std::vector<std::uint64_t> marked;
+    marked.swap(marked_);
+    for (const std::uint64_t key : marked) {
         ColliderEntry* e = table_.Find(key);
         if (!e) continue;
+        e->marked = false;
+        // Static ones take their fields when they join again.
+        if (!e->in_world || e->kind == EntryKind::Static || e->kind == EntryKind::Character) continue;
         const Collider& c = *e->collider;
-        if (e->kind != EntryKind::Character && (c.isStatic != e->is_static || c.isTrigger != e->is_trigger)) {
+        if (c.isStatic != e->is_static || c.isTrigger != e->is_trigger) {
             rebuild.push_back(e->collider);
             continue;
         }
         SyncFields(*e);
-        ColliderTable::Follower& f = table_.FollowerOf(*e);
-        f.shape = e->shape;  // what the world took, good or bad: a bad shape is not tried again
     }
+    marked.clear();
+    if (marked_.empty()) marked_.swap(marked);  // keeps the storage
+    for (const std::uint64_t key : characters_)
+        if (ColliderEntry* e = table_.Find(key)) SyncFields(*e);
     for (Collider* c : rebuild) Rebuild(*c);
+}
+
+void PhysicsSystem::FieldsChanged(Collider& collider) {
+    ColliderEntry* e = table_.Find(collider.entry_);
+    if (!e || !e->in_world || e->marked) return;
+    e->marked = true;
+    marked_.push_back(collider.entry_);
 }
 
 void PhysicsSystem::SyncFields(ColliderEntry& e) {
@@ -379,7 +393,8 @@ void PhysicsSystem::PushPose(ColliderTable::Follower& f) {
     }
     if (pose.scale != f.scale) {
         std::string error;
-        if (!world_->SetScale(f.id, pose.scale, &error)) LogComponentError(*f.collider, "scale not changed: " + error);
+        if (!world_->SetScale(f.id, pose.scale, &error))
+            if (const Collider* c = table_.FindCollider(f.key)) LogComponentError(*c, "scale not changed: " + error);
         f.scale = pose.scale;
     }
     world_->SetPose(f.id, pose.position, pose.rotation);
@@ -495,6 +510,8 @@ void PhysicsSystem::OnSceneUnloading(Scene&) {
     for (PhysicsBody* b : bodies_) b->entry_ = 0;
     bodies_.clear();
     table_.Clear();
+    marked_.clear();
+    characters_.clear();
     leaving_.clear();
     releasing_.clear();
     pointer_key_ = 0;

@@ -10,8 +10,9 @@
 // step. Dynamic bodies are moved by the step, which writes their pose back to the transform; a
 // pose set by hand on them is a teleport. A changed world scale goes with the pose. Shape
 // fields, isTrigger and isStatic changed on a joined non-static collider are taken at the next
-// step, or by the first query after it joined (set right after AddComponent, say); static ones
-// when they join again; a mover's sizes at its next move too. A change of
+// step once the collider is told (Collider::FieldsChanged; registry writes tell it), or by the
+// first query after it joined (set right after AddComponent, say); static ones when they join
+// again; a mover's sizes at its next move or step, untold. A change of
 // isTrigger, isStatic or of what drives the collider (body added, removed, made kinematic)
 // rebuilds it in the world: its overlaps give an exit and an enter.
 //
@@ -34,11 +35,9 @@
 //
 // Cost: the transforms of non-static colliders are watched (engine/core/transform_changes.h),
 // so a query or step pushes the ones set since the last push (their own or a parent's values,
-// or a new parent) and an unmoved collider costs nothing there. Shape fields are public and
-// written directly by game code, so a step compares each non-static collider's fields with
-// what the world took: one look at the collider (fetched ahead), nothing more unless they
-// differ. Delivery is per event, with no loop over colliders. See the "Physics" section of
-// docs/PERFORMANCE.md.
+// or a new parent) and an unmoved collider costs nothing there. A step looks at the fields of
+// the colliders told of a change and of the characters only. Delivery is per event, with no
+// loop over colliders. See the "Physics" section of docs/PERFORMANCE.md.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -72,6 +71,8 @@ public:
     void Leave(Collider& collider);
     void Forget(Collider& collider);  // destroyed: delivers its pending exits now
     void BodyChanged(PhysicsBody& body, bool enabled);
+    // Its fields were written: taken at the next step.
+    void FieldsChanged(Collider& collider);
 
     // Pushes every transform changed since the last push to the world (ray casts and pointer
     // picks do this first; steps also take changed collider fields).
@@ -104,8 +105,8 @@ private:
     bool AddToWorld(std::uint64_t key, ColliderEntry& entry);
     void RemoveFromWorld(std::uint64_t key, ColliderEntry& entry);
     void Rebuild(Collider& collider);
-    // Pushes moved transforms; with `fields` also changed collider fields (steps only: a query
-    // then reads no more than each follower's transform version).
+    // Pushes moved transforms; with `fields` also the fields of the colliders told of a change
+    // and of the characters (steps only).
     void Sync(bool fields);
     void SyncFields(ColliderEntry& entry);
     void PushPose(ColliderTable::Follower& follower);
@@ -138,7 +139,8 @@ private:
     std::vector<std::uint32_t> enters_;     // scratch: indices of the step's enter events
     std::vector<std::uint64_t> fresh_;      // joined since the last sync
     std::vector<std::uint64_t> moved_;      // scratch: follower slots named by the last sync
-    std::vector<std::uint64_t> changed_;    // scratch: keys of followers whose fields differ
+    std::vector<std::uint64_t> marked_;     // told of changed fields since the last step
+    std::vector<std::uint64_t> characters_; // keys of the characters in the world
     bool delivering_ = false;
     std::uint64_t poses_pushed_ = 0;
     std::uint64_t epoch_ = 0;  // grows on every scene unload, to stop a delivery

@@ -99,13 +99,16 @@ bool PhysicsWorld::SetPose(ColliderId id, const glm::vec3& position, const glm::
     return true;
 }
 
+void PhysicsWorld::PrefetchSlot(ColliderId id) const {
+    if (const void* slot = impl_->colliders.SlotAddress(id)) __builtin_prefetch(slot);
+}
+
 void PhysicsWorld::Prefetch(ColliderId id) const {
     const char* record = reinterpret_cast<const char*>(impl_->colliders.Peek(id));
     if (!record) return;
-    // The front of the record, up to the pending pose (three lines where it straddles them).
+    // Its first two lines (records.h).
     __builtin_prefetch(record);
     __builtin_prefetch(record + 64);
-    __builtin_prefetch(record + offsetof(ColliderRecord, pending_rotation) + sizeof(glm::quat) - 1);
 }
 
 std::optional<Pose> PhysicsWorld::GetPose(ColliderId id) const {

@@ -55,7 +55,10 @@ public:
     std::size_t ColliderCount() const;
 
     bool SetPose(ColliderId id, const glm::vec3& position, const glm::quat& rotation);
-    // A hint that SetPose(id) will come soon: starts fetching what it reads. No other effect.
+    // Hints that SetPose(id) will come soon, with no other effect: PrefetchSlot starts fetching
+    // where the world finds the handle's record, Prefetch (a little later, once that arrived)
+    // the record.
+    void PrefetchSlot(ColliderId id) const;
     void Prefetch(ColliderId id) const;
     std::optional<Pose> GetPose(ColliderId id) const;  // dynamic bodies: the pose after the last Step
     bool SetShape(ColliderId id, const ShapeDesc& shape, std::string* error = nullptr);

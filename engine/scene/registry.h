@@ -15,6 +15,10 @@
 // register the same way, by name, so tools read them from the program instead of copying them:
 //
 //   ST_REGISTER_TABLE(Places, "places") { return Json::array({...}); }
+//
+// A class with a `void FieldsChanged()` member hears of every field written through the
+// registry (scene data, the automation driver's set) right after the write, so that it can keep
+// what it derives from its fields up to date without comparing them every frame.
 #include <functional>
 #include <map>
 #include <memory>
@@ -103,7 +107,19 @@ public:
         f.holds_refs = HoldsRefs<V>::value;
         f.get = [member](const Component& c) { return Codec<V>::Get(static_cast<const T&>(c).*member); };
         f.set = [member](Component& c, const Json& v, const SetContext& ctx) {
-            Codec<V>::Set(static_cast<T&>(c).*member, v, ctx);
+            T& self = static_cast<T&>(c);
+            if constexpr (requires { self.FieldsChanged(); }) {
+                // Told even when the value is refused: a refused array may be written in part.
+                try {
+                    Codec<V>::Set(self.*member, v, ctx);
+                } catch (...) {
+                    self.FieldsChanged();
+                    throw;
+                }
+                self.FieldsChanged();
+            } else {
+                Codec<V>::Set(self.*member, v, ctx);
+            }
         };
         if constexpr (IsRef<V>::value || IsList<V>::value) {
             f.label = [member, name](Component& c) { (static_cast<T&>(c).*member).SetLabel(name); };

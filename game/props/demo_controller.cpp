@@ -58,6 +58,7 @@ void controller::Start() {
 void controller::ResetCollider() {
     col->height = orgColHight;
     col->center = orgVectColCenter;
+    col->FieldsChanged();
 }
 
 void controller::FixedUpdate() {
@@ -103,6 +104,7 @@ void controller::FixedUpdate() {
                 if (hit->distance > useCurvesHeight) {
                     col->height = orgColHight - jumpHeight;
                     col->center = Vec3(0.0f, orgVectColCenter.y + jumpHeight, 0.0f);
+                    col->FieldsChanged();
                 } else {
                     ResetCollider();
                 }

@@ -50,6 +50,7 @@ TEST_F(RaycastComponents, ATransformSetByHandIsSeenAtOnce) {
     cart.transform().SetLocalScale({1, 2, 1});
     EXPECT_NEAR(Physics::Raycast({10, 10, 0}, {0, -1, 0}, 20)->point.y, 2.0f, 1e-3f);
     crate_box->size = {1, 2, 1};
+    crate_box->FieldsChanged();
     Ticks(1);
     EXPECT_NEAR(Physics::Raycast({10, 10, 0}, {0, -1, 0}, 20)->point.y, 3.0f, 1e-3f);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/registry.h"
 #include "tests/engine/physics/component_fixture.h"
 
 namespace st::test {
@@ -89,11 +90,41 @@ TEST(SyncComponents, TheNextStepTakesMovedParentsNewParentsAndChangedFields) {
              t.bystander->transform().SetPosition(kZone);
          },
          true},
-        {"the radius grown to reach the zone", [](SyncScene& t) { t.sphere->radius = 49.5f; }, true},
-        {"the centre moved into the zone", [](SyncScene& t) { t.sphere->center = kZone; }, true},
+        {"the radius grown to reach the zone",
+         [](SyncScene& t) {
+             t.sphere->radius = 49.5f;
+             t.sphere->FieldsChanged();
+         },
+         true},
+        {"the centre moved into the zone",
+         [](SyncScene& t) {
+             t.sphere->center = kZone;
+             t.sphere->FieldsChanged();
+         },
+         true},
+        // Scene data and the driver write through the registry, which tells the collider.
+        {"the radius grown through the registry",
+         [](SyncScene& t) {
+             Registry::Get().FindField("SphereCollider", "radius")->set(*t.sphere, 49.5, SetContext{});
+         },
+         true},
+        {"the centre (a base class field) moved through the registry",
+         [](SyncScene& t) {
+             Registry::Get().FindField("SphereCollider", "center")->set(*t.sphere, Json::array({50, 0, 0}), SetContext{});
+         },
+         true},
+        {"the radius grown, told, and shrunk back, told, before the step",
+         [](SyncScene& t) {
+             t.sphere->radius = 49.5f;
+             t.sphere->FieldsChanged();
+             t.sphere->radius = 0.5f;
+             t.sphere->FieldsChanged();
+         },
+         false},
         {"made solid (solids meet triggers too)",
          [](SyncScene& t) {
              t.sphere->isTrigger = false;
+             t.sphere->FieldsChanged();
              t.engine.Tick();
              t.person->transform().SetPosition(kZone);
          },
@@ -149,9 +180,11 @@ TEST(SyncComponents, ABadFieldIsReportedOnceAndAGoodOneThenApplies) {
     SyncScene t;
     LogCapture capture;
     t.sphere->radius = std::nanf("");
+    t.sphere->FieldsChanged();
     t.Ticks(5);
     EXPECT_EQ(capture.Count("shape not changed"), 1u);
     t.sphere->radius = 49.5f;
+    t.sphere->FieldsChanged();
     t.Ticks(1);
     EXPECT_TRUE(t.SensorEntered());
 }

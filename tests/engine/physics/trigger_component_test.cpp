@@ -110,7 +110,10 @@ const EndCase kEndCases[] = {
      },
      {"Sensor exit Walker"}},
     {"SensorDestroyed", [](TriggerComponents& t) { Destroy(t.sensor); }, {"Walker exit Sensor"}},
-    {"TurnedSolidToTrigger", [](TriggerComponents& t) { t.walker_box->isTrigger = true; },
+    {"TurnedSolidToTrigger", [](TriggerComponents& t) {
+         t.walker_box->isTrigger = true;
+         t.walker_box->FieldsChanged();
+     },
      // Rebuilt in the world: the pair ends and starts again.
      {"Sensor exit Walker", "Walker exit Sensor", "Sensor enter Walker", "Walker enter Sensor",
       "Sensor stay Walker", "Walker stay Sensor", "Sensor stay Walker", "Walker stay Sensor"}},
