@@ -15,6 +15,20 @@ namespace {
 bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }  // namespace
 
+// The yaw about +Y by the angle a from +Z to the direction (x, z) is the quaternion
+// (cos a/2, 0, sin a/2, 0), proportional to (|d| + z, 0, x, 0) by the half-angle identities:
+// a square root instead of atan2, sin and cos, for thousands of walkers a frame. Facing -Z
+// that sum cancels out, so there the equal (x, 0, |d| - z, 0) is used: the same rotation
+// (possibly its quaternion's negative).
+Quat YawToward(const Vec3& direction) {
+    const float x = direction.x, z = direction.z;
+    const float length = std::sqrt(x * x + z * z);
+    const float w = z >= 0.0f ? length + z : x;
+    const float y = z >= 0.0f ? x : length - z;
+    const float norm = std::sqrt(w * w + y * y);
+    return Quat(w / norm, 0.0f, y / norm, 0.0f);
+}
+
 bool NavAgent::SetDestination(const Vec3& d) {
     if (!Finite(d)) {
         Log::Error("NavAgent on " + gameObject().Path() + ": SetDestination: the destination is not finite");
@@ -68,9 +82,7 @@ float NavAgent::remainingDistance() const {
 
 void NavAgent::TurnAlong(const Vec3& direction, float dt) {
     if (direction.x * direction.x + direction.z * direction.z < 1e-8f || !(dt > 0)) return;
-    // Heading only: the yaw that turns +Z onto the direction.
-    const float yaw = std::atan2(direction.x, direction.z);
-    const Quat want(std::cos(yaw * 0.5f), 0.0f, std::sin(yaw * 0.5f), 0.0f);
+    const Quat want = YawToward(direction);
     const Quat have = transform().rotation();
     const float cos_half = std::min(1.0f, std::abs(glm::dot(have, want)));
     if (cos_half > 1.0f - 1e-7f) return;  // already facing that way

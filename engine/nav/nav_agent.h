@@ -21,6 +21,9 @@ namespace st {
 
 class NavSystem;
 
+// The rotation about +Y that turns +Z onto the horizontal part of `direction` (not zero there).
+Quat YawToward(const Vec3& direction);
+
 class NavAgent : public Component {
     ST_COMPONENT(NavAgent)
 public:
@@ -66,25 +69,25 @@ private:
     // Turns toward the horizontal part of `direction` at angularSpeed.
     void TurnAlong(const Vec3& direction, float dt);
 
-    Vec3 destination_{0, 0, 0};
-    Vec3 velocity_{0, 0, 0};
-    bool has_destination_ = false;
-
-    // Crowd membership, kept by the NavSystem.
-    NavSystem* system_ = nullptr;
+    // Crowd membership, kept by the NavSystem. What its per-frame loops read and write comes
+    // first, next to the fields above, so that a visit touches as few cache lines as it can.
     nav::AgentId crowd_id_;
-    std::uint64_t synced_version_ = 0;  // transform version after the system last wrote it
-    Vec3 synced_position_{0, 0, 0};     // the position it wrote
-    // After a position set by hand (a snap onto a seat) the object stays exactly there, though
-    // the crowd agent stands on the nearest mesh point, until the crowd moves the agent on.
-    bool holding_hand_position_ = false;
-    Vec3 held_crowd_position_{0, 0, 0};
-    bool off_mesh_ = false;               // the last join failed: no mesh near the object
-    std::uint64_t off_mesh_version_ = 0;  // transform version at that failure
     float applied_speed_ = 0.0f;
     float applied_acceleration_ = 0.0f;
     bool applied_stopped_ = false;
+    // After a position set by hand (a snap onto a seat) the object stays exactly there, though
+    // the crowd agent stands on the nearest mesh point, until the crowd moves the agent on.
+    bool holding_hand_position_ = false;
+    bool has_destination_ = false;
+    std::uint64_t synced_version_ = 0;  // transform version after the system last wrote it
     double written_at_ = 0.0;  // the system's clock when it last moved the object (turns catch up)
+    Vec3 velocity_{0, 0, 0};
+    Vec3 synced_position_{0, 0, 0};     // the position it wrote
+    Vec3 held_crowd_position_{0, 0, 0};
+    Vec3 destination_{0, 0, 0};
+    NavSystem* system_ = nullptr;
+    bool off_mesh_ = false;               // the last join failed: no mesh near the object
+    std::uint64_t off_mesh_version_ = 0;  // transform version at that failure
     int waiting_index_ = -1;   // in the system's list of agents waiting to get on the mesh
 };
 

@@ -26,6 +26,7 @@ constexpr int kMaxPathResult = 256;  // dtCrowd's corridor size, also for the fa
 constexpr int kFarChunk = 64;        // far records are allocated this many at a time
 // Corner look-ups one far agent may make within one step (each passes at least one corner).
 constexpr int kMaxLookUpsPerStep = 8;
+constexpr std::size_t kFetchAhead = 4;  // far agents whose records are fetched ahead of their step
 
 struct CrowdDeleter {
     void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
@@ -66,8 +67,17 @@ struct Slot {
     bool on_surface = true;
     bool at_end = false;
     double stepped_at = 0.0;  // the crowd's clock at its last coarse step (or a resume or warp)
-    std::uint8_t step_interval = 2;  // updates between its coarse steps (its distance band)
     std::uint32_t moved_in = 0;  // the last update that changed its position or velocity
+};
+
+// What each update's sorting reads of every slot, apart from the slots' large records so that
+// it walks a small array: the slot's id, where its agent is kept, and on which side of the
+// detail area's radius it was.
+struct SlotState {
+    int far_index = -1;  // Slot::far_index
+    std::uint16_t generation = 1;
+    bool used = false;
+    bool coarse = false;  // Slot::coarse
 };
 
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -201,6 +211,7 @@ public:
     dtQueryFilter filter = MakeWalkFilter();
     PathPlanner planner;
     std::vector<Slot> slots;
+    std::vector<SlotState> states;  // one per slot
     // Each slot's agent position across x and z, noted wherever it moves, so that sorting the
     // agents by distance reads a small array instead of every agent's record.
     std::vector<glm::vec2> where;
@@ -211,6 +222,8 @@ public:
     bool detail_area = false;
     glm::vec3 detail_center{0.0f};
     float detail_radius = 0.0f;
+    std::vector<float> band_reach2;  // each coarse band's outer distance from the centre, squared
+    std::vector<std::uint32_t> band_interval;  // and its interval
     std::uint32_t update_count = 0;
     double clock = 0.0;  // the time the updates so far covered
     // The plan of the next update (made by Due or by Update itself): the agents in full detail
@@ -301,6 +314,7 @@ public:
         --crowd_count;
         slot.crowd_index = -1;
         slot.far_index = index;
+        StateOf(slot).far_index = index;
         return true;
     }
 
@@ -314,9 +328,12 @@ public:
         free_far.push_back(slot.far_index);
         ++crowd_count;
         slot.far_index = -1;
+        StateOf(slot).far_index = -1;
         slot.crowd_index = index;
         return true;
     }
+
+    SlotState& StateOf(const Slot& slot) { return states[static_cast<std::size_t>(&slot - slots.data())]; }
 
     // The slot of an agent still in the crowd, without a report.
     Slot* Live(AgentId id) {
@@ -479,12 +496,16 @@ public:
     }
 
     // The band of a far agent at squared distance `d2` from the area's centre.
-    std::uint8_t StepInterval(float d2) const {
-        for (const CoarseStepBand& band : settings.coarse_bands) {
-            const float out_to = band.out_to_radii * detail_radius;
-            if (d2 <= out_to * out_to) return static_cast<std::uint8_t>(band.interval);
+    // (Every band is compared, the nearest one that holds it winning, without a branch to
+    // mispredict for each of thousands of agents.)
+    std::uint32_t StepInterval(float d2) const {
+        auto interval = static_cast<std::uint32_t>(settings.coarse_outer_interval);
+        for (std::size_t b = band_reach2.size(); b-- > 0;) {
+            // (A mask: GCC turns a plain select back into a branch here.)
+            const std::uint32_t within = 0u - static_cast<std::uint32_t>(d2 <= band_reach2[b]);
+            interval = (band_interval[b] & within) | (interval & ~within);
         }
-        return static_cast<std::uint8_t>(settings.coarse_outer_interval);
+        return interval;
     }
 
     bool OutsideArea(glm::vec2 pos, float* d2) const {
@@ -497,6 +518,30 @@ public:
         where[static_cast<std::size_t>(&slot - slots.data())] = {agent->npos[0], agent->npos[2]};
     }
 
+    // An agent that may cross the radius (or could not before): moved between dtCrowd and a
+    // far record with its corridor, position and velocity. Whether it walks outside the area.
+    bool Sort(std::uint32_t index, bool outside) {
+        Slot& slot = slots[index];
+        // Far records hold walking agents only.
+        bool far = outside && (slot.far_index >= 0 || Agent(slot)->state == DT_CROWDAGENT_STATE_WALKING);
+        if (far && slot.crowd_index >= 0 && !MoveOut(slot)) far = false;  // no memory: stays
+        if (!far && slot.far_index >= 0) {
+            Sync(slot, Agent(slot));  // dtCrowd walks on from where the agent is
+            Note(slot, Agent(slot));
+            if (!MoveIn(slot)) far = true;  // no memory: walks on its own
+        }
+        if (far && !slot.coarse) {
+            // dtCrowd's corners were found before its last move; the walk looks again.
+            Agent(slot)->ncorners = 0;
+            slot.on_surface = true;
+            slot.at_end = false;
+            slot.stepped_at = clock;
+        }
+        slot.coarse = far;
+        states[index].coarse = far;
+        return far;
+    }
+
     // Sorts the agents for the next update: in full detail (inside the area, or everyone
     // without one; in dtCrowd) or outside it in a distance band (in a far record), and which of
     // those step in it. An agent crossing the radius moves between the two with its corridor,
@@ -506,36 +551,23 @@ public:
         coarse_due.clear();
         due.clear();
         for (std::uint32_t index = 0; index < slots.size(); ++index) {
-            Slot& slot = slots[index];
-            if (!slot.used) continue;
-            const AgentId id = AgentId::Make(index, slot.generation);
-            bool far = false;
+            const SlotState state = states[index];
+            if (!state.used) continue;
+            const AgentId id = AgentId::Make(index, state.generation);
             float d2 = 0.0f;
-            // Far records hold walking agents only.
-            if (detail_area)
-                far = OutsideArea(where[index], &d2) &&
-                      (slot.far_index >= 0 || Agent(slot)->state == DT_CROWDAGENT_STATE_WALKING);
-            if (far && slot.crowd_index >= 0 && !MoveOut(slot)) far = false;  // no memory: stays
-            if (!far && slot.far_index >= 0) {
-                Sync(slot, Agent(slot));  // dtCrowd walks on from where the agent is
-                Note(slot, Agent(slot));
-                if (!MoveIn(slot)) far = true;  // no memory: walks on its own
-            }
-            if (far && !slot.coarse) {
-                // dtCrowd's corners were found before its last move; the walk looks again.
-                Agent(slot)->ncorners = 0;
-                slot.on_surface = true;
-                slot.at_end = false;
-                slot.stepped_at = clock;
-            }
-            slot.coarse = far;
+            const bool outside = detail_area && OutsideArea(where[index], &d2);
+            // Most agents stay on their side of the radius: decided from the dense arrays alone.
+            const bool stays = outside == state.coarse && outside == (state.far_index >= 0);
+            const bool far = stays ? outside : Sort(index, outside);
             if (!far) {
                 detailed.push_back(id);
                 due.push_back(id);
                 continue;
             }
-            slot.step_interval = StepInterval(d2);
-            if ((update_count + index) % slot.step_interval != 0) continue;
+            const std::uint32_t interval = StepInterval(d2);
+            const std::uint32_t turn = update_count + index;
+            // (Intervals are mostly powers of two: a mask instead of a division per agent.)
+            if ((interval & (interval - 1)) == 0 ? (turn & (interval - 1)) != 0 : turn % interval != 0) continue;
             coarse_due.push_back(id);
             due.push_back(id);
         }
@@ -555,7 +587,11 @@ public:
     // covers the same ground at a fraction of the cost; crossing into another band only changes
     // when its next step comes.
     void StepCoarse(double now) {
-        for (const AgentId id : coarse_due) {
+        for (std::size_t i = 0; i < coarse_due.size(); ++i) {
+            // A thousand or more far agents a frame, each untouched since its last step: their
+            // slots and records are fetched a few ahead so that the misses overlap.
+            if (i + kFetchAhead < coarse_due.size()) FetchFar(coarse_due[i + kFetchAhead].slot());
+            const AgentId id = coarse_due[i];
             Slot* slot = Live(id);
             if (!slot || slot->far_index < 0) continue;
             dtCrowdAgent* agent = Agent(*slot);
@@ -573,6 +609,24 @@ public:
             slot->moved_in = update_count + 1;
             moved_agents.push_back({id, ToGlm(agent->npos), ToGlm(agent->vel)});
         }
+    }
+
+    // The parts of a far agent's slot and record its step reads. (Inlined where it is called: as
+    // a call of its own, GCC takes it for one without effects and drops it.)
+    [[gnu::always_inline]] void FetchFar(std::uint32_t index) const {
+        const char* slot = reinterpret_cast<const char*>(&slots[index]);
+        __builtin_prefetch(slot);
+        __builtin_prefetch(slot + sizeof(Slot) - 1);
+        const int far_index = states[index].far_index;
+        if (far_index < 0) return;
+        const dtCrowdAgent& record = far_chunks[static_cast<std::size_t>(far_index / kFarChunk)]
+                                               [static_cast<std::size_t>(far_index % kFarChunk)];
+        const char* base = reinterpret_cast<const char*>(&record);
+        __builtin_prefetch(base);  // state, corridor
+        __builtin_prefetch(&record.npos);
+        __builtin_prefetch(&record.params);
+        __builtin_prefetch(&record.cornerVerts[6]);
+        __builtin_prefetch(&record.ncorners);
     }
 
     // Puts the agent where a move over the mesh surface toward `target` ends (a short move: the
@@ -862,6 +916,7 @@ AgentId NavCrowd::Add(const glm::vec3& position, const AgentParams& params) {
     } else {
         slot_index = static_cast<std::uint32_t>(m.slots.size());
         m.slots.emplace_back();
+        m.states.emplace_back();
         m.where.emplace_back();
     }
     m.where[slot_index] = {at[0], at[2]};
@@ -876,6 +931,7 @@ AgentId NavCrowd::Add(const glm::vec3& position, const AgentParams& params) {
     slot.far_index = far_index;
     slot.params = params;
     slot.moved_in = m.update_count;  // new: counts as moved until the next update
+    m.states[slot_index] = {far_index, generation, true, false};
     ++m.agent_count;
     const AgentId id = AgentId::Make(slot_index, generation);
     if (m.planned) m.detailed.push_back(id);  // dtCrowd steps it in the update planned already
@@ -894,6 +950,7 @@ bool NavCrowd::Remove(AgentId id) {
     }
     slot->crowd_index = slot->far_index = -1;
     slot->used = false;
+    m.states[id.slot()] = SlotState{};
     slot->tail.clear();
     slot->tail.shrink_to_fit();
     ++slot->ticket;
@@ -1093,6 +1150,13 @@ void NavCrowd::SetDetailArea(const glm::vec3& center, float radius) {
     m.detail_area = Finite(center) && std::isfinite(radius) && radius > 0.0f;
     m.detail_center = center;
     m.detail_radius = radius;
+    m.band_reach2.resize(m.settings.coarse_bands.size());
+    m.band_interval.resize(m.settings.coarse_bands.size());
+    for (std::size_t b = 0; b < m.band_reach2.size(); ++b) {
+        const float out_to = m.settings.coarse_bands[b].out_to_radii * radius;
+        m.band_reach2[b] = out_to * out_to;
+        m.band_interval[b] = static_cast<std::uint32_t>(m.settings.coarse_bands[b].interval);
+    }
 }
 
 bool NavCrowd::Reserve(int count) {

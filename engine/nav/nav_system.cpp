@@ -169,8 +169,8 @@ void NavSystem::Join(NavAgent& agent) {
     }
     StopWaiting(agent);
     agent.crowd_id_ = id;
-    if (by_slot_.size() <= id.slot()) by_slot_.resize(id.slot() + 1, nullptr);
-    by_slot_[id.slot()] = &agent;
+    if (by_slot_.size() <= id.slot()) by_slot_.resize(id.slot() + 1);
+    by_slot_[id.slot()] = {&agent, &t, id.value};
     agent.written_at_ = clock_;
     agent.applied_speed_ = agent.speed;
     agent.applied_acceleration_ = agent.acceleration;
@@ -184,7 +184,7 @@ void NavSystem::Join(NavAgent& agent) {
 void NavSystem::Leave(NavAgent& agent) {
     if (crowd_ && agent.crowd_id_.valid()) {
         crowd_->Remove(agent.crowd_id_);
-        by_slot_[agent.crowd_id_.slot()] = nullptr;
+        by_slot_[agent.crowd_id_.slot()] = Member{};
     }
     agent.crowd_id_ = {};
     agent.off_mesh_ = false;
@@ -219,9 +219,20 @@ void NavSystem::RetryWaiting() {
     }
 }
 
-NavAgent* NavSystem::AgentOf(nav::AgentId id) const {
-    NavAgent* agent = id.slot() < by_slot_.size() ? by_slot_[id.slot()] : nullptr;
-    return agent && agent->crowd_id_ == id ? agent : nullptr;
+const NavSystem::Member* NavSystem::MemberOf(nav::AgentId id) const {
+    const Member* member = id.slot() < by_slot_.size() ? &by_slot_[id.slot()] : nullptr;
+    return member && member->agent && member->id == id.value ? member : nullptr;
+}
+
+void NavSystem::FetchMember(nav::AgentId id) const {
+    if (id.slot() >= by_slot_.size()) return;
+    const Member& member = by_slot_[id.slot()];
+    if (!member.agent) return;
+    // The component's fields the loops read span its first few lines after the vtable's.
+    const char* agent = reinterpret_cast<const char*>(member.agent);
+    __builtin_prefetch(agent + sizeof(Component));
+    __builtin_prefetch(agent + sizeof(Component) + 64, 1);
+    __builtin_prefetch(member.transform, 1);
 }
 
 bool NavSystem::OnMesh(const NavAgent& agent) const { return crowd_ && agent.crowd_id_.valid(); }
@@ -277,8 +288,7 @@ float NavSystem::RemainingDistance(const NavAgent& agent) const {
 // ---- the frame ---------------------------------------------------------------------------------
 
 // Hands the crowd what changed on the component since the last frame.
-void NavSystem::SyncInputs(NavAgent& agent) {
-    Transform& t = agent.transform();
+void NavSystem::SyncInputs(NavAgent& agent, Transform& t) {
     const nav::AgentId id = agent.crowd_id_;
     if (const std::uint64_t version = t.Version(); version != agent.synced_version_) {
         // Set by hand since the last frame: a new position warps the agent there; a turn alone
@@ -313,10 +323,9 @@ void NavSystem::SyncInputs(NavAgent& agent) {
 // Moves the object of an agent the crowd moved to where the crowd put it. An agent it did not
 // move (stopped, standing, or a far one between its steps) is not visited: its object and
 // velocity stay as they are, so that nothing downstream (physics, the renderer) sees a change.
-void NavSystem::WriteBack(NavAgent& agent, const nav::NavCrowd::Motion& moved, double now) {
+void NavSystem::WriteBack(NavAgent& agent, Transform& t, const nav::NavCrowd::Motion& moved, double now) {
     const auto turn_dt = static_cast<float>(now - agent.written_at_);
     agent.written_at_ = now;
-    Transform& t = agent.transform();
     const Vec3 position = moved.position;
     agent.velocity_ = moved.velocity;
     if (agent.holding_hand_position_) {
@@ -344,29 +353,27 @@ void NavSystem::OnAfterUpdate(float dt) {
     RetryWaiting();
     const std::vector<nav::AgentId>& due = crowd_->Due();
     due_.assign(due.begin(), due.end());  // a sync may add or remove agents
-    for (const nav::AgentId id : due_)
-        if (NavAgent* a = AgentOf(id)) engine_.Guard(*a, "navigate", [&] { SyncInputs(*a); });
+    // Thousands of agents a frame, each object not touched since its last step: components
+    // and transforms are fetched a few ahead, so that the misses overlap.
+    constexpr std::size_t kAhead = 6;
+    for (std::size_t i = 0; i < due_.size(); ++i) {
+        if (i + kAhead < due_.size()) FetchMember(due_[i + kAhead]);
+        if (const Member* m = MemberOf(due_[i])) {
+            NavAgent* a = m->agent;
+            Transform* t = m->transform;
+            engine_.Guard(*a, "navigate", [&] { SyncInputs(*a, *t); });
+        }
+    }
     crowd_->Update(dt);
     const double now = dt > 0.0f && std::isfinite(dt) ? clock_ + double(dt) : clock_;
-    // Thousands of agents a frame, each object not touched since its last step: the agents and
-    // then their transforms are fetched a few ahead, so that the misses overlap.
     const std::vector<nav::NavCrowd::Motion>& moved = crowd_->MovedAgents();
-    constexpr std::size_t kAgentAhead = 8, kTransformAhead = 4;
-    // (By slot, without AgentOf's id check: that would wait for the agent it is to fetch.)
-    const auto slot_agent = [&](std::size_t k) -> const NavAgent* {
-        const std::size_t slot = moved[k].id.slot();
-        return slot < by_slot_.size() ? by_slot_[slot] : nullptr;
-    };
     for (std::size_t i = 0; i < moved.size(); ++i) {
-        if (i + kAgentAhead < moved.size())
-            if (const NavAgent* ahead = slot_agent(i + kAgentAhead)) __builtin_prefetch(ahead);
-        if (i + kTransformAhead < moved.size())
-            if (const NavAgent* soon = slot_agent(i + kTransformAhead)) {
-                const char* t = reinterpret_cast<const char*>(&soon->transform());
-                __builtin_prefetch(t, 1);
-                __builtin_prefetch(t + 64, 1);
-            }
-        if (NavAgent* a = AgentOf(moved[i].id)) engine_.Guard(*a, "navigate", [&] { WriteBack(*a, moved[i], now); });
+        if (i + kAhead < moved.size()) FetchMember(moved[i + kAhead].id);
+        if (const Member* m = MemberOf(moved[i].id)) {
+            NavAgent* a = m->agent;
+            Transform* t = m->transform;
+            engine_.Guard(*a, "navigate", [&] { WriteBack(*a, *t, moved[i], now); });
+        }
     }
     clock_ = now;
 }

@@ -11,6 +11,7 @@
 // writes back the ones it moved, so a frame costs in proportion to what is due, not to the
 // population. Agents off the mesh are tried again when their objects move.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@
 namespace st {
 
 class NavAgent;
+class Transform;
 
 
 // What the last scene activation did for navigation.
@@ -89,13 +91,23 @@ private:
     void Wait(NavAgent& agent);
     void StopWaiting(NavAgent& agent);
     void RetryWaiting();
-    NavAgent* AgentOf(nav::AgentId id) const;
-    void SyncInputs(NavAgent& agent);
-    void WriteBack(NavAgent& agent, const nav::NavCrowd::Motion& moved, double now);
+    void SyncInputs(NavAgent& agent, Transform& t);
+    void WriteBack(NavAgent& agent, Transform& t, const nav::NavCrowd::Motion& moved, double now);
+
+    // The agent in a crowd slot, with its id and object's transform, so that the frame's loops
+    // find both (and fetch them ahead) without first touching the component.
+    struct Member {
+        NavAgent* agent = nullptr;
+        Transform* transform = nullptr;
+        std::uint32_t id = 0;  // AgentId::value
+    };
+    const Member* MemberOf(nav::AgentId id) const;
+    // Asks for a member's component and transform lines ahead of their visit.
+    void FetchMember(nav::AgentId id) const;
 
     Engine& engine_;
     std::vector<NavAgent*> agents_;
-    std::vector<NavAgent*> by_slot_;  // the agent in each crowd slot
+    std::vector<Member> by_slot_;     // the agent in each crowd slot
     std::vector<NavAgent*> waiting_;  // registered but not in the crowd (off the mesh, crowd full)
     std::vector<nav::AgentId> due_;   // the crowd's agents due in this frame
     double clock_ = 0.0;              // the time the frames so far covered

@@ -133,16 +133,7 @@ void LayeredBroadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aa
     btVector3 ahead = moved * look_ahead_;
     for (int axis = 0; axis < 3; ++axis) ahead[axis] = std::clamp(ahead[axis], -reach, reach);
     volume.SignedExpand(ahead);
-    // Reinserted below its lowest ancestor that holds the new bounds (from the root when none
-    // does), not from the root: a walker's new bounds lie near its old ones, so the descent is a
-    // few levels in a tree of thousands, and no volume above that ancestor grows for it.
-    btDbvtNode* leaf = proxy->leaf;
-    int up = 0;
-    for (const btDbvtNode* n = leaf->parent; n && !n->volume.Contain(volume); n = n->parent) ++up;
-    leaf->volume = volume;
-    // The leaf's parent goes with it, and the removal starts the climb at or above the parent's
-    // parent: one level less reaches that ancestor or one above it.
-    trees_[std::size_t(proxy->tree)]->dbvt.update(leaf, std::max(up - 1, 0));
+    trees_[std::size_t(proxy->tree)]->dbvt.update(proxy->leaf, volume);
     FindPairs(*proxy);
 }
 

@@ -72,8 +72,9 @@ bool SameShape(const ShapeDesc& a, const ShapeDesc& b) {
 }
 
 // The pose sync fetches what a push reads ahead, in stages kPushPrefetch pushes apart, each
-// once what leads to it has arrived: the follower; its transform and the world's slot for its
-// handle; the parent transform and the world record.
+// once what leads to it has arrived: the follower (two stages before the next, as it often
+// came late); its transform and the world's slot for its handle; the parent transform and the
+// world record.
 constexpr std::size_t kPushPrefetch = 4;
 
 // A transform's link up the chain, its version and its local pose share its first cache line.
@@ -315,7 +316,7 @@ void PhysicsSystem::Sync(bool fields) {
     // The followers, their transforms, parents and world records lie anywhere in memory.
     const std::size_t moved = moved_.size();
     for (std::size_t i = 0; i < moved; ++i) {
-        if (i + 3 * kPushPrefetch < moved) __builtin_prefetch(&followers[moved_[i + 3 * kPushPrefetch]]);
+        if (i + 4 * kPushPrefetch < moved) __builtin_prefetch(&followers[moved_[i + 4 * kPushPrefetch]]);
         if (i + 2 * kPushPrefetch < moved) {
             const ColliderTable::Follower& ahead = followers[moved_[i + 2 * kPushPrefetch]];
             PrefetchTransform(ahead.transform);

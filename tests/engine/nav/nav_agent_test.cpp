@@ -205,6 +205,29 @@ TEST_F(NavAgentTest, DestinationsOffTheMeshLeadToTheNearestReachablePoint) {
     }
 }
 
+// The heading of a walker, taken from its velocity without trigonometry: the same rotation as
+// the yaw atan2 gives, in every quadrant, on the axes, facing -Z with a hair of x either side
+// (where the plain half-angle form cancels out), for tiny turns and any length or height.
+TEST(NavAgentHeading, YawTowardIsTheRotationOfTheHorizontalDirection) {
+    const Vec3 directions[] = {
+        {0, 0, 1},    {1, 0, 0},     {0, 0, -1},   {-1, 0, 0},       {3, 0, 4},           {-3, 0, 4},
+        {3, 0, -4},   {-3, 0, -4},   {1e-7f, 0, -1}, {-1e-7f, 0, -1}, {1e-6f, 0, 1},       {-2e-5f, 0, 1},
+        {0, 5, -2e-3f}, {250, -3, 0.5f}, {-0.01f, 9, -0.02f}, {1e-3f, 0, -1e3f}, {-1e3f, 0, 1e-3f},
+    };
+    for (const Vec3& d : directions) {
+        const Quat q = YawToward(d);
+        EXPECT_NEAR(glm::length(q), 1.0f, 1e-6f) << d.x << ", " << d.z;
+        EXPECT_EQ(q.x, 0.0f);
+        EXPECT_EQ(q.z, 0.0f);
+        const double yaw = std::atan2(double(d.x), double(d.z));
+        const Quat reference(float(std::cos(yaw / 2)), 0.0f, float(std::sin(yaw / 2)), 0.0f);
+        EXPECT_GT(std::abs(glm::dot(q, reference)), 1.0f - 1e-6f) << d.x << ", " << d.z;
+        const Vec3 forward = q * Vec3(0, 0, 1);
+        const Vec3 flat = glm::normalize(Vec3(d.x, 0, d.z));
+        EXPECT_LT(glm::length(forward - flat), 2e-6f) << d.x << ", " << d.z;
+    }
+}
+
 TEST(NavAgentStraight, SceneWithoutNavGeometryWalksStraight) {
     Engine engine(EngineConfig{.deterministic = true, .fixed_frame_dt = 1.0f / 60.0f});
     auto scene = std::make_unique<Scene>("Plain");

@@ -1,5 +1,7 @@
 // Physics::Raycast over the engine's world: hits and misses, triggers on request, and colliders
 // moved by hand (teleport, parent moved, scale or size changed) seen at once, without a step.
+#include <cmath>
+
 #include "tests/engine/physics/component_fixture.h"
 
 namespace st::test {
@@ -68,6 +70,49 @@ TEST_F(RaycastComponents, AChildOfATurnedStretchedParentIsWhereItsTransformSays)
     const std::optional<RaycastHit> hit = Physics::Raycast(at + Vec3(0, 5, 0), {0, -1, 0}, 10);
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->collider, crate_box);
+}
+
+// A child at its parent's pose takes the parent's; one with any local value of its own must not.
+// Probes just inside and just outside the top face, in the crate's own units, find its size,
+// turn and place.
+TEST_F(RaycastComponents, AChildAtOrNearItsParentsPoseIsWhereItsTransformSays) {
+    struct Case {
+        const char* what;
+        Vec3 position, euler, scale;
+    };
+    const Case cases[] = {
+        {"at its parent's pose", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {"scaled", {0, 0, 0}, {0, 0, 0}, {3, 1, 1}},
+        {"turned", {0, 0, 0}, {0, 45, 0}, {1, 1, 1}},
+        {"moved", {1, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+    };
+    // Scales along the crate's own axes only (the world takes a collider's scale per axis of
+    // its own), turns about the vertical only (the top face stays level).
+    GameObject& root = Object("Root", {3, 0, 4});
+    root.transform().SetLocalScale({2, 2, 2});
+    root.transform().SetLocalEulerAngles({0, 30, 0});
+    GameObject& arm = Object("Arm", {0, 0, 0}, &root);
+    arm.transform().SetLocalEulerAngles({0, 90, 0});
+    arm.transform().SetLocalPosition({1, 0.5f, 0});
+    crate->SetParent(&arm, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transform& t = crate->transform();
+        t.SetLocalPosition(c.position);
+        t.SetLocalEulerAngles(c.euler);
+        t.SetLocalScale(c.scale);
+        for (const float x : {-0.45f, 0.45f, -0.55f, 0.55f}) {
+            const Vec3 top = t.TransformPoint({x, 0.5f, 0});
+            const std::optional<RaycastHit> hit = Physics::Raycast(top + Vec3(0, 5, 0), {0, -1, 0}, 10);
+            if (std::abs(x) < 0.5f) {
+                ASSERT_TRUE(hit.has_value()) << x;
+                EXPECT_EQ(hit->collider, crate_box);
+                EXPECT_NEAR(hit->point.y, top.y, 1e-3f);
+            } else {
+                EXPECT_FALSE(hit.has_value()) << x;
+            }
+        }
+    }
 }
 
 TEST_F(RaycastComponents, StaticCollidersArePlacedWhenTheyJoin) {
