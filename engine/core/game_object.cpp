@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <unordered_set>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -9,12 +11,31 @@
 namespace st {
 namespace {
 std::atomic<std::uint64_t> g_object_sequence{0};
+
+// Every tag ever given, kept for the program's life (set nodes stay put): an object holds a
+// pointer. Scenes may be built on a loader thread, hence the lock.
+std::mutex g_tag_lock;
+std::unordered_set<std::string>& Tags() {
+    static std::unordered_set<std::string>* tags = new std::unordered_set<std::string>{"Untagged"};
+    return *tags;
 }
 
+const std::string& InternTag(std::string tag) {
+    std::lock_guard lock(g_tag_lock);
+    return *Tags().insert(std::move(tag)).first;
+}
+
+const std::string& UntaggedTag() {
+    static const std::string& untagged = InternTag("Untagged");
+    return untagged;
+}
+}  // namespace
+
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene),
+    : transform_(*this),
+      scene_(&scene),
       name_(std::move(name)),
-      transform_(*this),
+      tag_(&UntaggedTag()),
       anchor_(std::make_shared<Anchor>()),
       sequence_(++g_object_sequence) {}
 
@@ -28,10 +49,10 @@ void GameObject::SetName(std::string name) {
 }
 
 void GameObject::SetTag(std::string tag) {
-    if (tag == tag_) return;
-    scene_->tags_.Remove(tag_, this);
-    tag_ = std::move(tag);
-    scene_->tags_.Add(tag_, this);
+    if (tag == *tag_) return;
+    scene_->tags_.Remove(*tag_, this);
+    tag_ = &InternTag(std::move(tag));
+    scene_->tags_.Add(*tag_, this);
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {

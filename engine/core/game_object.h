@@ -16,7 +16,8 @@ namespace st {
 
 class Scene;
 
-class GameObject {
+// Aligned to a cache line, with the transform first: the transform's hot values are one line.
+class alignas(64) GameObject {
 public:
     static constexpr const char* StaticTypeName() { return "GameObject"; }
 
@@ -27,11 +28,11 @@ public:
 
     const std::string& name() const { return name_; }
     void SetName(std::string name);
-    const std::string& tag() const { return tag_; }
+    const std::string& tag() const { return *tag_; }
     void SetTag(std::string tag);
     // Creation order across every scene (a later object has a larger number).
     std::uint64_t sequence() const { return sequence_; }
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
 
     bool activeSelf() const { return active_self_; }
     bool activeInHierarchy() const { return active_in_hierarchy_; }
@@ -119,16 +120,16 @@ private:
         transform_.LinkParent(parent ? &parent->transform_ : nullptr);
     }
 
+    Transform transform_;  // first: see the alignment
     Scene* scene_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    const std::string* tag_;  // interned: a scene has few tags and many objects
     bool active_self_ = true;
     bool active_in_hierarchy_ = false;  // set when the object enters its scene
     bool destroy_pending_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    Transform transform_;
     AnchorPtr anchor_;
     std::uint64_t sequence_ = 0;
 };

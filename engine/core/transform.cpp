@@ -1,34 +1,30 @@
 #include "engine/core/transform.h"
 
-#include <atomic>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform_changes.h"
 
 namespace st {
-namespace {
-std::atomic<std::uint64_t> g_transform_version{0};
-}
-
 Transform::~Transform() {
     if (watch_) TransformChanges::Forget(*this);
 }
 
-void Transform::Touch() {
-    version_ = ++g_transform_version;
-    if (watch_) TransformChanges::Queue(*this);
-}
+void Transform::Queue() { TransformChanges::Queue(*this); }
 
+// The sum of the chain's changes could fall with a new parent: this transform's own count makes
+// up the difference, so the version of it and of everything below grows.
 void Transform::LinkParent(Transform* parent) {
     if (watch_) TransformChanges::Reparent(*this, parent);
+    const std::uint64_t before = Version();
     parent_ = parent;
+    const std::uint64_t after = Version();
+    if (after <= before) changes_ += before - after + 1;
 }
 
 std::uint64_t Transform::Version() const {
-    std::uint64_t v = version_;
-    for (const Transform* p = parent(); p; p = p->parent()) v = std::max(v, p->version_);
+    std::uint64_t v = changes_;
+    for (const Transform* p = parent_; p; p = p->parent_) v += p->changes_;
     return v;
 }
 

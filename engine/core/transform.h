@@ -57,21 +57,39 @@ public:
     Vec3 InverseTransformPoint(const Vec3& world) const;
     Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
 
-    // Grows on every change of this transform or of any parent, so systems that mirror poses
-    // (physics, navigation) can tell a pose set by hand from their own.
+    // Grows on every change of this transform or of any parent, and when it or a parent is
+    // re-parented, so systems that mirror poses (physics, navigation) can tell a pose set by hand
+    // from their own. Only equality means anything: versions of different transforms are not
+    // comparable.
     std::uint64_t Version() const;
 
 private:
     friend class GameObject;
     friend class TransformChanges;
-    void Touch();
+    // Marks a change of the local values. Each transform counts its own changes and Version()
+    // adds those of the parent chain: no counter is shared between transforms, so setting one
+    // costs no atomic operation and scenes built on a loader thread need no lock.
+    void Touch() {
+        ++changes_;
+        if (slot_watch_ | slow_nodes_) Queue();
+    }
+    void Queue();
     // Every change of parent goes through here (from the owner).
     void LinkParent(Transform* parent);
-    // The parent's transform is kept here by the owner (the parent chain is walked for every
-    // world value and version), next to the version, so that a walk reads one line a level.
-    GameObject* owner_;
+
+    // The first 64 bytes hold what setting a transform and reading its world values touch (its
+    // parent's transform is kept here by the owner: the chain is walked for every world value
+    // and version); what only the changed-transform bookkeeping needs follows. The owner starts
+    // on a cache line with its transform, so those bytes are one line.
     Transform* parent_ = nullptr;
-    std::uint64_t version_ = 0;
+    std::uint64_t changes_ = 0;  // changes of this transform's own values (see Version)
+    Vec3 local_position_{0, 0, 0};
+    Quat local_rotation_{1, 0, 0, 0};
+    Vec3 local_scale_{1, 1, 1};
+    std::uint8_t slot_watch_ = 0;  // bit per slot: a node of that system is here
+    std::uint8_t slow_nodes_ = 0;  // nodes of systems without a slot (more than two at once)
+
+    GameObject* owner_;
     TransformWatchNode* watch_ = nullptr;  // nodes of the systems watching it or a child
     // The nodes of the first few watching systems (by their slot, see TransformChanges), and
     // the round of each in which it was queued (pending while that is the system's round):
@@ -79,11 +97,6 @@ private:
     // here.
     TransformWatchNode* slot_nodes_[2] = {nullptr, nullptr};
     std::uint32_t slot_round_[2] = {0, 0};
-    std::uint8_t slot_watch_ = 0;  // bit per slot: a node is here
-    std::uint8_t slow_nodes_ = 0;  // nodes of systems without a slot (more than two at once)
-    Vec3 local_position_{0, 0, 0};
-    Quat local_rotation_{1, 0, 0, 0};
-    Vec3 local_scale_{1, 1, 1};
 };
 
 }  // namespace st

@@ -156,10 +156,17 @@ void TransformChanges::Collect(std::vector<std::uint64_t>& out) {
     pending.swap(pending_);
     NextRound();  // every slot mark of this system goes stale: the nodes below are its last round
     // The nodes are scattered over the moved objects: fetched a few ahead, so that their misses
-    // overlap instead of following one another.
+    // overlap instead of following one another; then, once a node is in, its first child and
+    // that one's (a moved object's node, its collider child's, the watch: the common tree).
     constexpr std::size_t kAhead = 8;
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        if (i + kAhead < pending.size()) __builtin_prefetch(pending[i + kAhead]);
+    const std::size_t count = pending.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 * kAhead < count) __builtin_prefetch(pending[i + 3 * kAhead]);
+        if (i + 2 * kAhead < count)
+            if (const TransformWatchNode* child = pending[i + 2 * kAhead]->first_child) __builtin_prefetch(child);
+        if (i + kAhead < count)
+            if (const TransformWatchNode* child = pending[i + kAhead]->first_child)
+                if (const TransformWatchNode* grandchild = child->first_child) __builtin_prefetch(grandchild);
         TransformWatchNode* node = pending[i];
         node->pending = false;
         // Depth first through the node's subtree, naming every watch in it.

@@ -501,9 +501,9 @@ public:
     std::uint32_t StepInterval(float d2) const {
         auto interval = static_cast<std::uint32_t>(settings.coarse_outer_interval);
         for (std::size_t b = band_reach2.size(); b-- > 0;) {
-            const std::uint32_t inside = band_interval[b];
-            const bool within = d2 <= band_reach2[b];
-            interval = within ? inside : interval;
+            // (A mask: GCC turns a plain select back into a branch here.)
+            const std::uint32_t within = 0u - static_cast<std::uint32_t>(d2 <= band_reach2[b]);
+            interval = (band_interval[b] & within) | (interval & ~within);
         }
         return interval;
     }

@@ -77,13 +77,8 @@ bool SameShape(const ShapeDesc& a, const ShapeDesc& b) {
 // world record.
 constexpr std::size_t kPushPrefetch = 4;
 
-// A transform's links up the chain and its local pose lie on different cache lines.
-void PrefetchTransform(const Transform* t) {
-    const char* p = reinterpret_cast<const char*>(t);
-    __builtin_prefetch(p);
-    if constexpr (sizeof(Transform) > 64) __builtin_prefetch(p + 64);
-    __builtin_prefetch(p + sizeof(Transform) - 1);
-}
+// A transform's link up the chain, its version and its local pose share its first cache line.
+void PrefetchTransform(const Transform* t) { __builtin_prefetch(t); }
 
 BodyKind WorldKind(EntryKind kind) {
     switch (kind) {

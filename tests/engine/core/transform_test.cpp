@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "engine/core/engine.h"
 
 namespace st {
@@ -54,6 +60,45 @@ TEST(TransformTest, VersionGrowsWhenAParentMoves) {
     const auto before = child.transform().Version();
     parent.transform().SetPosition({1, 2, 3});
     EXPECT_GT(child.transform().Version(), before);
+}
+
+// Physics and navigation take an unchanged version for an unchanged pose: every change of a pose
+// or of the chain above it, re-parenting included, must give a version never seen before.
+TEST(TransformTest, VersionIsNewAfterEveryChangeOfThePoseOrTheChainAbove) {
+    Engine engine;
+    Scene& s = engine.scene();
+    GameObject& quiet = s.CreateObject("quiet");  // never set after it is made
+    GameObject& top = s.CreateObject("top");
+    GameObject& mid = s.CreateObject("mid", &top);
+    GameObject& leaf = s.CreateObject("leaf", &mid);
+    const std::uint64_t quiet_version = quiet.transform().Version();
+    std::vector<std::uint64_t> seen_leaf{leaf.transform().Version()};
+    std::vector<std::uint64_t> seen_mid{mid.transform().Version()};
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"leaf moved", [&] { leaf.transform().SetLocalPosition({1, 0, 0}); }},
+        {"leaf moved again", [&] { leaf.transform().SetLocalPosition({2, 0, 0}); }},
+        {"top turned", [&] { top.transform().SetLocalEulerAngles({0, 30, 0}); }},
+        {"mid scaled", [&] { mid.transform().SetLocalScale({2, 2, 2}); }},
+        {"leaf to a quiet parent, local kept", [&] { leaf.SetParent(&quiet, false); }},
+        {"leaf back below mid, local kept", [&] { leaf.SetParent(&mid, false); }},
+        {"mid to the top level, local kept", [&] { mid.SetParent(nullptr, false); }},
+        {"mid below quiet, local kept", [&] { mid.SetParent(&quiet, false); }},
+        {"leaf set to what it was", [&] { leaf.transform().SetLocalPosition({2, 0, 0}); }},
+        {"mid back below top, world kept", [&] { mid.SetParent(&top, true); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        const std::uint64_t v = leaf.transform().Version();
+        EXPECT_EQ(std::count(seen_leaf.begin(), seen_leaf.end(), v), 0) << what;
+        seen_leaf.push_back(v);
+        if (std::string_view(what).starts_with("leaf")) continue;
+        const std::uint64_t m = mid.transform().Version();
+        EXPECT_EQ(std::count(seen_mid.begin(), seen_mid.end(), m), 0) << what;
+        seen_mid.push_back(m);
+    }
+    // Nothing set: nothing new; a parent does not change with what hangs below it.
+    EXPECT_EQ(leaf.transform().Version(), seen_leaf.back());
+    EXPECT_EQ(quiet.transform().Version(), quiet_version);
 }
 
 }  // namespace
