@@ -106,9 +106,10 @@ void PhysicsWorld::PrefetchSlot(ColliderId id) const {
 void PhysicsWorld::Prefetch(ColliderId id) const {
     const char* record = reinterpret_cast<const char*>(impl_->colliders.Peek(id));
     if (!record) return;
-    // Its first two lines (records.h).
+    // The front of the record, up to the pending pose (three lines where it straddles them).
     __builtin_prefetch(record);
     __builtin_prefetch(record + 64);
+    __builtin_prefetch(record + offsetof(ColliderRecord, pending_rotation) + sizeof(glm::quat) - 1);
 }
 
 std::optional<Pose> PhysicsWorld::GetPose(ColliderId id) const {

@@ -1,7 +1,6 @@
 #pragma once
 // What the server keeps per collider and per character (internal to st_physics). Each Bullet
 // collision object points back at its ColliderRecord through its user pointer.
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -16,14 +15,20 @@
 
 namespace st::physics {
 
-// Two cache lines hold what a pose set by hand and a trigger pair read, so that pushing a
-// moved collider touches those two (PhysicsWorld::Prefetch fetches them) and nothing more.
-struct alignas(64) ColliderRecord {
+struct ColliderRecord {
+    // Read for every overlapping trigger pair and every pose set by hand: kept together at the
+    // front (PhysicsWorld::Prefetch fetches these lines).
+    ColliderId id;
+    std::uint64_t user = 0;
+    bool is_trigger = false;
+    std::uint32_t layer_bit = 1;  // LayerBit(layer)
+    std::uint32_t layer_mask = kAllLayers;
+    CharacterId character;  // set when this is a character's capsule
+
     // Read by every pose set by hand (PhysicsWorld::Impl::PlaceLazily): a move that stays inside
     // the broadphase's tree bounds is kept here and written to Bullet only when something looks
     // at the collider (a pair it is in, a ray or sweep reaching its tree bounds, a pose read, its
     // removal): see WritePendingPose.
-    CharacterId character;  // set when this is a character's capsule
     bool in_world = false;
     bool lazy_placement = false;  // a plain collision object (not a rigid body) in the world
     bool round = false;           // its bounds do not depend on its rotation (a sphere)
@@ -32,15 +37,8 @@ struct alignas(64) ColliderRecord {
     glm::vec3 bounds_half{0.0f};    // half size of the shape's bounds in its own axes, with Bullet's margins
     glm::vec3 tree_min{0.0f};       // its broadphase tree bounds while in the world
     glm::vec3 tree_max{0.0f};
-
-    // Second line: the pose kept, and what every overlapping trigger pair reads.
     glm::vec3 pending_origin{0.0f};  // shape centre, world space
     glm::quat pending_rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    ColliderId id;
-    std::uint64_t user = 0;
-    bool is_trigger = false;
-    std::uint32_t layer_bit = 1;  // LayerBit(layer)
-    std::uint32_t layer_mask = kAllLayers;
 
     std::unique_ptr<btConvexShape> shape;
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody for dynamic bodies
@@ -53,8 +51,6 @@ struct alignas(64) ColliderRecord {
     bool gravity_enabled = true;
     bool rotation_frozen = false;
 };
-static_assert(offsetof(ColliderRecord, tree_max) + sizeof(glm::vec3) <= 64 &&
-              offsetof(ColliderRecord, layer_mask) + sizeof(std::uint32_t) <= 128);
 
 struct CharacterRecord {
     ColliderId collider;
