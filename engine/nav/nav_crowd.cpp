@@ -1149,6 +1149,9 @@ void NavCrowd::SetDetailArea(const glm::vec3& center, float radius) {
     Impl& m = *impl_;
     m.detail_area = Finite(center) && std::isfinite(radius) && radius > 0.0f;
     m.detail_center = center;
+    // Called every update with the area that follows the player; the bands change with the
+    // radius only.
+    if (radius == m.detail_radius && m.band_reach2.size() == m.settings.coarse_bands.size()) return;
     m.detail_radius = radius;
     m.band_reach2.resize(m.settings.coarse_bands.size());
     m.band_interval.resize(m.settings.coarse_bands.size());
